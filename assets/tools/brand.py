@@ -7,8 +7,8 @@ from kit.svg import (at, circle, clip, darker, ellipse, group, lighter, line, li
                      text)
 
 
-def hand_of_three(spread, reach):
-    return fan([card("Q", "diamond"), card("K", "spade"), card("A", "heart")], spread, reach)
+def hand_of_three():
+    return fan([card("Q", "diamond"), card("K", "spade"), card("J", "heart", side=1)], 15, 790)
 
 
 def glints(*places):
@@ -22,10 +22,8 @@ def logo():
     lettering = (group(word(10, DEEP_NIGHT, **pen(DEEP_NIGHT, 30)), filter=shadow(6, 6))
                  + "".join(word(drop, "#96590d", **pen("#96590d", 7)) for drop in (12, 8, 4))
                  + word(0, GOLD_LEAF, **pen("#fff0bd", 2.5)))
-    chips = at(108, 392, chip(BLUE), 0.52, -20) + at(712, 392, chip(), 0.52, 20)
-    return (at(410, 310, glow(310, GOLD, 0.4)) + group(chips, filter=shadow(5, 5))
-            + at(410, 226, hand_of_three(15, 590), 1.08) + at(410, 578, lettering)
-            + glints((92, 70, 0.7), (48, 210, 0.4), (740, 62, 0.5), (778, 200, 0.7)))
+    return (at(410, 310, glow(310, GOLD, 0.4)) + at(410, 250, hand_of_three(), 1.04) + at(410, 562, lettering)
+            + glints((130, 58, 0.75), (46, 330, 0.55), (676, 52, 0.5), (778, 316, 0.75)))
 
 
 def app_icon():
@@ -49,8 +47,8 @@ def wheel_poster():
 
 
 def store_poster():
-    return poster("#e8892c", at(0, -110, fan([card_back(n) for n in (4, 1, 3)], 21, 440), 0.98)
-                  + at(0, 140, fan([card_back(n) for n in (2, 0)], 24, 380), 0.98))
+    return poster("#e8892c", at(0, -146, fan([card_back(n) for n in (4, 1, 3)], 17, 620), 0.92)
+                  + at(0, 156, fan([card_back(n) for n in (2, 0)], 16, 740), 0.92))
 
 
 def online_poster():
@@ -62,7 +60,7 @@ def online_poster():
              + line("M0-290V290M-290 0H290M-250-146H250M-250 146H250", CREAM, 4))
     globe = circle(0, 0, 290, linear(lighter(BLUE), darker(BLUE))) + group(lines, opacity=0.35, **pen(CREAM, 4))
     return poster(GREEN, globe + at(-166, -140, player(FEMALE_AVATARS[0]), 0.92, -6)
-                  + at(166, -140, player(MALE_AVATARS[0]), 0.92, 6) + at(0, 160, hand_of_three(15, 590), 0.8)
+                  + at(166, -140, player(MALE_AVATARS[0]), 0.92, 6) + at(0, 160, hand_of_three(), 0.84)
                   + at(0, -140, chip(RED), 0.56, filter=shadow(5, 5)))
 
 

@@ -1,5 +1,5 @@
 """The reward wheel, and the emblems of the lobby and of matchmaking."""
-from kit.motifs import BLUE, CREAM, DEEP_NIGHT, GOLD_LEAF, RED, sparkle
+from kit.motifs import BLUE, CREAM, DEEP_NIGHT, GOLD_LEAF, RED, chip, sparkle
 from kit.output import save_art, save_centred
 from kit.props import card_back, chip_pile, fan, wheel_disc, wheel_hub, wheel_pointer, wheel_rim, whole_wheel
 from kit.svg import at, circle, clip, darker, group, linear, path, pen, shadow, star, text
@@ -14,14 +14,14 @@ def versus():
 
 
 def main():
-    save_centred("wheel/disc", 760, wheel_disc())
+    save_centred("wheel/disc", 760, wheel_disc(at(0, -158, chip(), 0.36)))
     save_centred("wheel/rim", 820, wheel_rim())
     save_centred("wheel/hub", 160, wheel_hub())
     save_art("wheel/pointer", 120, 160, at(60, 78, wheel_pointer()))
-    save_centred("wheel/icon", 192, at(0, 30, whole_wheel(chips=False)), 0.212)
+    save_centred("wheel/icon", 192, at(0, 30, whole_wheel()), 0.212)
     glints = at(-120, -110, sparkle(), 0.8) + at(128, -70, sparkle(), 0.55) + at(100, -140, sparkle(), 0.35)
     save_centred("ui/chip_stack", 360, chip_pile() + glints)
-    save_centred("ui/store_icon", 192, at(0, -12, fan([card_back(n) for n in (1, 3, 0)], 20, 210)), 0.385)
+    save_centred("ui/store_icon", 192, at(0, -12, fan([card_back(n) for n in (1, 0, 3)], 19, 230)), 0.395)
     save_centred("ui/versus", 240, versus())
 
 

@@ -2,7 +2,7 @@
 from typing import NamedTuple
 
 from .motifs import CREAM, GOLD, INK
-from .svg import at, circle, darker, ellipse, group, lighter, line, linear, mirrored, mix, path, pen, polar, rect
+from .svg import at, circle, clip, darker, ellipse, group, lighter, line, linear, mirrored, mix, path, pen, polar, rect
 
 SKINS = ("#fbdcc0", "#f3c49c", "#e0a878", "#c68a5a", "#a3693f", "#7d4c2e")
 HAIR_COLOURS = ("#231c20", "#3d281c", "#6b4024", "#b2502a", "#e0ac48", "#c3c5cf")
@@ -34,7 +34,7 @@ MALE_HAIR = {
     "spikes": Hair("", "M-55-4L-62-52L-52-54L-52-78L-34-74L-26-96L-8-82L8-100L20-82L40-90L42-70L60-68L55-4L44-40"
                        "L28-34L18-44L0-36L-12-45L-44-38Z"),
     "shaved": Hair("", "M-55-4Q-60-34-46-48Q-50-26-47-6ZM55-4Q60-34 46-48Q50-26 47-6Z"),
-    "mop": Hair("M-60-30Q-74 14-58 34H58Q74 14 60-30Z", _SIDE_FRINGE),
+    "mop": Hair("", "M-56-6C-80-110 80-110 56-6L46-34L34-30L30-40Q4-26-14-34L-12-42Q-30-30-46-34Z"),
 }
 FEMALE_HAIR = {
     "long": Hair("M-60-30C-72 20-84 70-70 104H70C84 70 72 20 60-30Z", _CENTRE_PARTING),
@@ -52,8 +52,8 @@ BEARDS = {
     "moustache": "M0 18Q20 12 30 30Q10 32 0 25Q-10 32-30 30Q-20 12 0 18Z",
 }
 GLASSES = {
-    "round": circle(22, -6, 17, "#ffffff30"),
-    "square": rect(5, -20, 36, 28, 8, "#ffffff30"),
+    "round": circle(22, -6, 17, "#ffffff1c"),
+    "square": rect(5, -20, 36, 28, 8, "#ffffff1c"),
 }
 CLOTHES = ("tee", "vee", "shirt", "jacket", "stripes")
 
@@ -90,7 +90,7 @@ def _body(person):
         "shirt": vee + mirrored(path("M0 96L22 62L40 74L22 106Z", CREAM)) + circle(0, 114, 3.5, CREAM),
         "jacket": path("M-30 69L-14 130H14L30 69Z", CREAM) + path("M-22 68Q0 102 22 68Z", neck)
                   + mirrored(path("M24 66L48 76L42 96L46 104L12 130Z", darker(cloth, 0.25))),
-        "stripes": line("M-70 94H70M-87 112H87", CREAM, 7, opacity=0.85) + crew,
+        "stripes": line("M-99 94H99M-99 112H99", CREAM, 7, clip_path=clip(shoulders(cloth))) + crew,
     }
     return shoulders(linear(cloth, darker(cloth, 0.15))) + rect(-20, 30, 40, 44, 0, neck) + details[person.clothes]
 

@@ -1,27 +1,28 @@
 """Whole objects that appear both on their own and inside larger pictures, each drawn about the origin."""
 import itertools
 
-from .courts import king, queen
+from .courts import jack, king, queen
 from .motifs import (BLUE, CREAM, DARK_GOLD, GOLD, GOLD_LEAF, GREEN, INK, ORANGE, PURPLE, RED, TEAL,
                      blank_card, chip, glow, sparkle, suit)
 from .svg import (around, at, circle, clip, darker, group, line, linear, path, pen, radial, rect, sector, shadow,
                   star, text)
 
 
-def card(rank, suit_name):
-    """An ace, queen or king, 240 x 320, with its index down the left edge so that it shows in a fan."""
+def card(rank, suit_name, side=-1):
+    """A court card, 240 x 320, with its index on the left (-1) or the right (1), whichever shows in a fan."""
     colour = "red" if suit_name in ("diamond", "heart") else "black"
-    court = {"K": king, "Q": queen}.get(rank)
-    picture = at(12, 48, court(colour), 0.96) if court else at(12, 42, suit(suit_name), 1.45)
-    index = text(-76, -88, rank, 72, RED if colour == "red" else INK) + at(-78, -52, suit(suit_name), 0.4)
-    return blank_card() + picture + index
+    court = {"K": king, "Q": queen, "J": jack}[rank]
+    index = text(0, -90, rank, 70, RED if colour == "red" else INK) + at(0, -55, suit(suit_name), 0.38)
+    picture = group(court(colour), transform=f"scale({-side} 1)")  # the jack's feather leans away from the index
+    return blank_card() + at(0, 53, picture, 0.95) + at(82 * side, -3, index)
 
 
 def fan(cards, spread, reach):
-    """Cards turned `spread` degrees apart about a point `reach` below the middle one."""
-    first = -spread * (len(cards) - 1) / 2
-    return "".join(at(0, reach, at(0, -reach, shape), turn=first + i * spread, filter=shadow(7, 5))
-                   for i, shape in enumerate(cards))
+    """Cards turned `spread` degrees apart about a point `reach` below the middle one, which lies on top."""
+    middle = (len(cards) - 1) / 2
+    outermost_first = sorted(range(len(cards)), key=lambda i: -abs(i - middle))
+    return "".join(at(0, reach, at(0, -reach, cards[i]), turn=(i - middle) * spread, filter=shadow(7, 5))
+                   for i in outermost_first)
 
 
 def _tiled(shape, across, down):
@@ -80,12 +81,12 @@ def card_back(number):
             + rect(-98, -138, 196, 276, 9, stroke=GOLD, stroke_width=3))
 
 
-def wheel_disc(chips=True):
-    """Radius 380; sector 0 is centred at the top and the others follow clockwise."""
+def wheel_disc(prize):
+    """Radius 380; sector 0 is centred at the top and the others follow clockwise. Each shows the prize."""
     colours = (RED, BLUE, GREEN, PURPLE, darker(ORANGE, 0.06), TEAL, "#cf4494", "#4653c9")
     sectors = "".join(at(0, 0, sector(380, 45, colour), turn=45 * i) for i, colour in enumerate(colours))
     shading = circle(0, 0, 380, radial("#00000059", "#00000014", "#ffffff0f", "#ffffff14", "#00000029"))
-    tokens = around(8, at(0, -158, chip(), 0.36, filter=shadow(3, 2))) if chips else ""
+    tokens = around(8, group(prize, filter=shadow(3, 2)))
     return sectors + shading + around(8, path("M0 0V-380", stroke=CREAM, stroke_width=5), 22.5) + tokens
 
 
@@ -111,8 +112,9 @@ def wheel_hub():
                  at(0, 2, star(5, 36, 17, CREAM, **pen(DARK_GOLD, 3))), filter=shadow(3, 3))
 
 
-def whole_wheel(chips=True):
-    return wheel_disc(chips) + wheel_rim() + at(0, 0, wheel_hub(), 1.2) + at(0, -378, wheel_pointer(), 1.35)
+def whole_wheel():
+    prize = at(0, -250, star(5, 56, 27, GOLD_LEAF, **pen(CREAM, 6)))
+    return wheel_disc(prize) + wheel_rim() + at(0, 0, wheel_hub(), 1.2) + at(0, -392, wheel_pointer(), 1.2)
 
 
 def _lying_chip(colour, turn):
