@@ -64,6 +64,7 @@ struct Face {
 struct Piece {
   Face* face;
   std::string text;
+  std::vector<Uint32> characters;
 };
 
 std::vector<Piece> Split(std::string_view text, Face& preferred, Face& fallback) {
@@ -80,10 +81,22 @@ std::vector<Piece> Split(std::string_view text, Face& preferred, Face& fallback)
     if (pieces.empty() || pieces.back().face != face || pieces.back().text.size() > kLongestPiece) {
       pieces.push_back({face, {}});
     }
+    pieces.back().characters.push_back(character);
     utf8proc_uint8_t bytes[4];
     pieces.back().text.append(bytes, bytes + utf8proc_encode_char(character, bytes));
   }
   return pieces;
+}
+
+// How far down SDL_ttf puts the baseline: lower than usual where a letter, such as Å, rises above the ascent.
+int BaselineOf(const Piece& piece, TTF_Font* font) {
+  int baseline = TTF_FontAscent(font);
+  for (const Uint32 character : piece.characters) {
+    int top = 0;
+    TTF_GlyphMetrics32(font, character, nullptr, nullptr, nullptr, &top, nullptr);
+    baseline = std::max(baseline, top);
+  }
+  return baseline;
 }
 
 // Copies the alpha of ARGB `letters` into the picture, as far as it reaches.
@@ -151,7 +164,7 @@ TextPicture SdlFonts::Rasterise(std::string_view text, FontWeight weight, int pi
     TTF_Font* const font = piece.face->DrawingAt(size);
     const SdlPtr<SDL_Surface> letters(TTF_RenderUTF8_Blended(font, piece.text.c_str(), {255, 255, 255, 255}));
     if (!letters) continue;  // text of no width
-    Stamp(*letters, pen, baseline - TTF_FontAscent(font), picture);
+    Stamp(*letters, pen, baseline - BaselineOf(piece, font), picture);
     pen += letters->w;
   }
   const float drawnWidth = std::min(pen, picture.width) - margin;
