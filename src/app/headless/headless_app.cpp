@@ -20,7 +20,8 @@ class NoNetwork : public HttpClient {
 // A real server keeps real time, so the frames must not run away from it.
 Action PaceFrames(double speed) {
   using Steady = std::chrono::steady_clock;
-  const auto period = std::chrono::round<Steady::duration>(std::chrono::duration<double>(Driver::kFrameSeconds / speed));
+  const auto period =
+      std::chrono::round<Steady::duration>(std::chrono::duration<double>(Driver::kFrameSeconds / speed));
   return [period, next = Steady::now()]() mutable {
     next = std::max(next + period, Steady::now() - period);
     std::this_thread::sleep_until(next);

@@ -60,4 +60,6 @@ int Play(const LaunchOptions& options) {
 }  // namespace
 }  // namespace kelvor
 
-int main(int argc, char** argv) { return kelvor::RunProgram(kelvor::Program::Game, argc, argv, kelvor::Play); }
+int main(int argc, char** argv) {
+  return kelvor::RunProgram(kelvor::Program::Game, argc, argv, kelvor::Play);
+}
