@@ -23,9 +23,10 @@ class SharedOwner {
 
   // Ends every callback made so far, first waiting for one that is running on another thread.
   void EndCallbacks() {
-    const auto ended = std::exchange(gate_, std::make_shared<Gate>());
+    const auto ended = gate_;
     const std::scoped_lock lock(ended->running);
     ended->open = false;
+    gate_ = std::make_shared<Gate>();
   }
 
  private:
