@@ -1,0 +1,44 @@
+#include "platform/rooms/wire/json_record.h"
+
+namespace kelvor::rooms::json {
+namespace {
+
+constexpr int kMaxDepth = 8;
+constexpr std::size_t kUsualFieldCount = 6;
+
+// Also refuses a zero byte, which the parser would take for the end of the text.
+bool IsShallowText(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\0') return false;
+    if (c == '"') {
+      inString = !inString;
+    } else if (inString) {
+      if (c == '\\') ++i;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxDepth) return false;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+In Parse(std::string_view text) {
+  if (!IsShallowText(text)) return In(In::value_t::discarded);
+  return In::parse(text, nullptr, /*allow_exceptions=*/false);
+}
+
+std::string Dump(const Out& value) { return value.dump(-1, ' ', false, Out::error_handler_t::replace); }
+
+Out NewObject() {
+  Out object = Out::object();
+  object.get_ref<Out::object_t&>().reserve(kUsualFieldCount);
+  return object;
+}
+
+}  // namespace kelvor::rooms::json
