@@ -6,7 +6,9 @@ namespace kelvor::KelvorMatch3MP {
 
 namespace json = rooms::json;
 
-CardRecord CardRecord::Of(rules::Card card) { return {static_cast<int>(card.suit), card.FaceValue(), card.rank}; }
+CardRecord CardRecord::Of(rules::Card card) {
+  return {static_cast<int>(card.suit), card.FaceValue(), card.rank};
+}
 
 std::optional<rules::Card> CardRecord::ToCard() const {
   if (CardType < 0 || CardType > static_cast<int>(rules::Suit::Spade)) return std::nullopt;

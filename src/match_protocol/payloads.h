@@ -32,7 +32,9 @@ std::string Serialize(const Deal& deal);
 class IData {
  public:
   // A parameter table with the record's JSON text under key 0.
-  virtual std::map<std::uint8_t, std::string> GetSerializedData() const { return {{0, GetSerializedString()}}; }
+  virtual std::map<std::uint8_t, std::string> GetSerializedData() const {
+    return {{0, GetSerializedString()}};
+  }
   virtual std::string GetSerializedString() const = 0;
 
  protected:
@@ -86,8 +88,8 @@ struct GameEnd final : IData {
   std::vector<int> playerScores;
 };
 
-// For a Deal and each record above. None for text that is not such a record; a missing key leaves its field 0,
-// none or empty. Whether the numbers make sense in the match is for the caller to check.
+// For a Deal and each record above. None for text that is not such a record; a missing key leaves its field
+// 0, none or empty. Whether the numbers make sense in the match is for the caller to check.
 template <class Payload>
 std::optional<Payload> Parse(std::string_view text);
 

@@ -67,7 +67,8 @@ std::string_view PathOf(std::string_view target) { return target.substr(0, targe
 HttpAnswer Routes::Get(std::string_view target, HttpVisit& visit) const {
   const std::string_view path = PathOf(target);
   if (path == "/health") return Health();
-  if (path == "/probe") return {.status = 204, .delay = std::exchange(visit.probed, true) ? kProbePause : Time()};
+  if (path == "/probe")
+    return {.status = 204, .delay = std::exchange(visit.probed, true) ? kProbePause : Time()};
   for (std::string_view record : kRecords) {
     if (path == record) return Record(record);
   }
@@ -89,7 +90,8 @@ HttpAnswer Routes::Health() const {
 
 // Read for each request, so that an operator changes a record without a restart.
 HttpAnswer Routes::Record(std::string_view path) const {
-  HttpAnswer answer = folders.records.empty() ? HttpAnswer() : FileAnswer(folders.records + std::string(path), kJson);
+  HttpAnswer answer =
+      folders.records.empty() ? HttpAnswer() : FileAnswer(folders.records + std::string(path), kJson);
   return answer.status == 404 ? HttpAnswer{200, kJson, "{}"} : answer;
 }
 

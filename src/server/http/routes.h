@@ -1,5 +1,5 @@
-// The server's answers to plain HTTP requests, without the sockets. No request names a file: a path is matched
-// against a fixed list, and only numbers worked out here reach the disk.
+// The server's answers to plain HTTP requests, without the sockets. No request names a file: a path is
+// matched against a fixed list, and only numbers worked out here reach the disk.
 #pragma once
 
 #include <string>

@@ -59,7 +59,8 @@ void MatchPlugin::OnMemberLeft(int actor) {
     Finish(EventCodes::FORCE_KICK, kNoPayload);
   } else if (phase == Phase::Turn || phase == Phase::Showing) {
     HaltData halt;
-    halt.disconnectedPlayerIdx = static_cast<int>(std::ranges::find(seatedActors, actor) - seatedActors.begin());
+    halt.disconnectedPlayerIdx =
+        static_cast<int>(std::ranges::find(seatedActors, actor) - seatedActors.begin());
     halt.playerScores = table->Scores();
     Finish(EventCodes::HALT, halt.GetSerializedString());
   }

@@ -95,7 +95,8 @@ void Room::Raise(int sender, const wire::Raise& event, Time now) {
 
 void Room::PassOn(int sender, const wire::Raise& event) {
   const rooms::Value senderNumber{std::to_string(sender), /*isString=*/false};
-  Broadcast(wire::Event{event.code, {{rooms::kContentKey, event.content}, {rooms::kSenderKey, senderNumber}}});
+  Broadcast(
+      wire::Event{event.code, {{rooms::kContentKey, event.content}, {rooms::kSenderKey, senderNumber}}});
 }
 
 void Room::Announce(unsigned char code, std::string text) {

@@ -52,7 +52,8 @@ void RoomService::Receive(Peer& peer, std::string_view frame, Time now) {
 
   const std::optional<wire::Request> request = wire::DecodeRequest(frame);
   if (!request) return Expel(peer, "not a message");
-  if (!from.greeted && !std::holds_alternative<wire::Hello>(*request)) return Expel(peer, "hello comes first");
+  if (!from.greeted && !std::holds_alternative<wire::Hello>(*request))
+    return Expel(peer, "hello comes first");
   std::visit(
       [&](const auto& message) {
         if (const Refusal reason = Serve(from, message, now)) {

@@ -1,5 +1,5 @@
-// All connections and rooms of one server. It has no socket and no clock: a front hands it frames and the time,
-// and calls Advance when NextDeadline has come.
+// All connections and rooms of one server. It has no socket and no clock: a front hands it frames and the
+// time, and calls Advance when NextDeadline has come.
 #pragma once
 
 #include <cstdint>

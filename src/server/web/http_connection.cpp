@@ -76,7 +76,8 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 }  // namespace
 
 void ServeHttp(Hub& hub, Socket socket) {
-  if (hub.httpConnections < kMaxHttpConnections) std::make_shared<HttpConnection>(hub, std::move(socket))->Read();
+  if (hub.httpConnections < kMaxHttpConnections)
+    std::make_shared<HttpConnection>(hub, std::move(socket))->Read();
 }
 
 }  // namespace kelvor::server

@@ -17,6 +17,19 @@ constexpr auto kCloseTimeout = std::chrono::seconds(1);
 constexpr int kKernelSendBytes = 32 * 1024;
 constexpr std::size_t kKeptBufferBytes = 2048;
 
+// After a broken frame the stream tears the socket down by waiting for the peer to hang up, which a hostile
+// one never does. This socket says when that wait begins.
+struct WatchedSocket : Socket {
+  explicit WatchedSocket(Socket socket) : Socket(std::move(socket)) {}
+  std::function<void()> onTeardown;
+};
+
+template <class Handler>
+void async_teardown(beast::role_type role, WatchedSocket& socket, Handler&& handler) {
+  socket.onTeardown();
+  websocket::async_teardown(role, static_cast<Socket&>(socket), std::forward<Handler>(handler));
+}
+
 // The read that is always under way keeps the connection alive, and its failure is the one way out.
 class RoomConnection final : public Peer, public std::enable_shared_from_this<RoomConnection> {
  public:
@@ -27,6 +40,7 @@ class RoomConnection final : public Peer, public std::enable_shared_from_this<Ro
   void Accept(const HttpRequest& upgrade) {
     Error ignored;
     stream.next_layer().set_option(Socket::send_buffer_size(kKernelSendBytes), ignored);
+    stream.next_layer().onTeardown = [this] { OnTeardown(); };
     stream.read_message_max(rooms::kMaxRequestBytes);
     stream.auto_fragment(false);
     stream.control_callback([this](websocket::frame_type type, beast::string_view) { OnControlFrame(type); });
@@ -91,6 +105,12 @@ class RoomConnection final : public Peer, public std::enable_shared_from_this<Ro
     hub.rooms.CountFrame(*this, hub.Now());
   }
 
+  void OnTeardown() {
+    ending = true;
+    After(kCloseTimeout, &RoomConnection::Drop);
+    asio::post(hub.loop, [self = shared_from_this()] { self->hub.rooms.Closed(*self); });
+  }
+
   void Write() {
     stream.async_write(asio::buffer(outbox.front()), [self = shared_from_this()](Error error, std::size_t) {
       if (error) return;
@@ -103,7 +123,8 @@ class RoomConnection final : public Peer, public std::enable_shared_from_this<Ro
   // Pings a connection that has gone quiet, and drops it when nothing comes back.
   void Watch() {
     const Clock::time_point now = Clock::now();
-    if (now - heardAt < kQuietBeforePing) return After(heardAt + kQuietBeforePing - now, &RoomConnection::Watch);
+    if (now - heardAt < kQuietBeforePing)
+      return After(heardAt + kQuietBeforePing - now, &RoomConnection::Watch);
     if (heardAt < pingedAt) {
       if (now - pingedAt >= kPingTimeout) return Drop();
     } else if (!pinging) {
@@ -130,7 +151,7 @@ class RoomConnection final : public Peer, public std::enable_shared_from_this<Ro
   }
 
   Hub& hub;
-  websocket::stream<Socket, /*deflateSupported=*/false> stream;
+  websocket::stream<WatchedSocket, /*deflateSupported=*/false> stream;
   Timer timer{stream.get_executor()};
   beast::flat_buffer buffer;
   std::list<std::string> outbox;  // Its first is being written. Unlike a deque, it costs nothing while empty.

@@ -36,7 +36,9 @@ struct WebServer::Listener {
 
   void Listen(const rooms::Address& address) {
     const tcp::endpoint wanted =
-        *tcp::resolver(hub.loop).resolve(address.host, std::to_string(address.port), tcp::resolver::passive).begin();
+        *tcp::resolver(hub.loop)
+             .resolve(address.host, std::to_string(address.port), tcp::resolver::passive)
+             .begin();
     acceptor.open(wanted.protocol());
     acceptor.set_option(tcp::acceptor::reuse_address(true));
     acceptor.bind(wanted);
@@ -68,15 +70,16 @@ WebServer::WebServer(const ServerOptions& options) : listener(std::make_unique<L
   try {
     listener->Listen(options.listen);
   } catch (const boost::system::system_error& error) {
-    throw std::runtime_error("cannot listen on " + options.listen.ToString() + ": " +
-                             error.code().message());
+    throw std::runtime_error("cannot listen on " + options.listen.ToString() + ": " + error.code().message());
   }
   listener->Accept();
 }
 
 WebServer::~WebServer() = default;
 
-rooms::Address WebServer::Address() const { return {listener->bound.address().to_string(), listener->bound.port()}; }
+rooms::Address WebServer::Address() const {
+  return {listener->bound.address().to_string(), listener->bound.port()};
+}
 
 void WebServer::StopOnSignals() {
   listener->signals.emplace(listener->hub.loop, SIGINT, SIGTERM).async_wait([this](Error, int) { Stop(); });

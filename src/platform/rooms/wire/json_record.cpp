@@ -3,11 +3,10 @@
 namespace kelvor::rooms::json {
 namespace {
 
-constexpr int kMaxDepth = 8;
 constexpr std::size_t kUsualFieldCount = 6;
 
 // Also refuses a zero byte, which the parser would take for the end of the text.
-bool IsShallowText(std::string_view text) {
+bool IsShallowText(std::string_view text, int maxDepth) {
   int depth = 0;
   bool inString = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -18,7 +17,7 @@ bool IsShallowText(std::string_view text) {
     } else if (inString) {
       if (c == '\\') ++i;
     } else if (c == '[' || c == '{') {
-      if (++depth > kMaxDepth) return false;
+      if (++depth > maxDepth) return false;
     } else if (c == ']' || c == '}') {
       --depth;
     }
@@ -28,8 +27,8 @@ bool IsShallowText(std::string_view text) {
 
 }  // namespace
 
-In Parse(std::string_view text) {
-  if (!IsShallowText(text)) return In(In::value_t::discarded);
+In Parse(std::string_view text, int maxDepth) {
+  if (!IsShallowText(text, maxDepth)) return In(In::value_t::discarded);
   return In::parse(text, nullptr, /*allow_exceptions=*/false);
 }
 

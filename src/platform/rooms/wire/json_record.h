@@ -20,8 +20,10 @@ namespace kelvor::rooms::json {
 using In = nlohmann::json;
 using Out = nlohmann::ordered_json;
 
+inline constexpr int kMaxDepth = 8;
+
 // A discarded value when `text` is no JSON or is nested too deeply.
-In Parse(std::string_view text);
+In Parse(std::string_view text, int maxDepth = kMaxDepth);
 std::string Dump(const Out& value);
 
 template <class T>
@@ -74,7 +76,9 @@ struct FieldWriter {
 };
 
 template <class T>
-concept Record = requires(FieldReader& reader, T& value) { Describe(reader, value); };
+concept Record = requires(FieldReader& reader, T& value) {
+  Describe(reader, value);
+};
 
 template <class T, template <class...> class Template>
 inline constexpr bool kIs = false;
@@ -96,8 +100,8 @@ bool Read(const In& in, T& value) {
   } else if constexpr (kIs<T, std::optional>) {
     return Read(in, value.emplace());
   } else if constexpr (kIs<T, std::vector>) {
-    return in.is_array() &&
-           std::all_of(in.begin(), in.end(), [&](const In& item) { return Read(item, value.emplace_back()); });
+    return in.is_array() && std::all_of(in.begin(), in.end(),
+                                        [&](const In& item) { return Read(item, value.emplace_back()); });
   } else if constexpr (std::is_same_v<T, std::map<std::string, std::string>>) {
     if (!in.is_object()) return false;
     for (auto item = in.begin(); item != in.end(); ++item) {

@@ -54,7 +54,7 @@ static bool FromJson(const json::In& in, Target& target) {
 }
 
 template <class T>
-  requires std::is_empty_v<T>
+requires std::is_empty_v<T>
 void Describe(auto&, T&) {}
 
 void Describe(auto& field, Hello& m) {
@@ -157,9 +157,9 @@ std::optional<Message> ReadNamed(std::string_view op, const json::In& in) {
 }
 
 template <class Message>
-std::optional<Message> DecodeAny(std::string_view frame, std::size_t maxBytes) {
+std::optional<Message> DecodeAny(std::string_view frame, std::size_t maxBytes, int maxDepth) {
   if (frame.size() > maxBytes) return std::nullopt;
-  const json::In in = json::Parse(frame);
+  const json::In in = json::Parse(frame, maxDepth);
   std::string op;
   json::FieldReader reader{in, in.is_object()};
   reader.Required("op", op);
@@ -173,10 +173,13 @@ std::string Encode(const Request& request) { return EncodeAny(request); }
 std::string Encode(const Reply& reply) { return EncodeAny(reply); }
 
 std::optional<Request> DecodeRequest(std::string_view frame) {
-  return DecodeAny<Request>(frame, kMaxRequestBytes);
+  return DecodeAny<Request>(frame, kMaxRequestBytes, json::kMaxDepth);
 }
 
-std::optional<Reply> DecodeReply(std::string_view frame) { return DecodeAny<Reply>(frame, kMaxReplyBytes); }
+// An event holds its content one level deeper than the request that raised it.
+std::optional<Reply> DecodeReply(std::string_view frame) {
+  return DecodeAny<Reply>(frame, kMaxReplyBytes, json::kMaxDepth + 1);
+}
 
 }  // namespace wire
 }  // namespace kelvor::rooms
