@@ -1,0 +1,22 @@
+#include "platform/engine/input.h"
+
+#include "platform/engine/screen.h"
+
+namespace kelvor {
+
+Vec2 Input::PointerPosition() const { return pointer_ / kCanvasUnitsPerWorldUnit; }
+
+std::vector<InputEvent> Input::BeginFrame() {
+  backPressed_ = false;
+  return std::exchange(queue_, {});
+}
+
+void Input::Apply(const InputEvent& event) {
+  using enum InputEvent::Kind;
+  if (event.kind == PointerDown || event.kind == PointerMove || event.kind == PointerUp)
+    pointer_ = event.position;
+  if (event.kind == PointerDown || event.kind == PointerUp) pointerDown_ = event.kind == PointerDown;
+  if (event.kind == Back) backPressed_ = true;
+}
+
+}  // namespace kelvor

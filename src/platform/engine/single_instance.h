@@ -1,0 +1,31 @@
+// `T::instance()` for components of which the app has one.
+#pragma once
+
+#include "platform/engine/ref.h"
+#include "platform/engine/service.h"
+
+namespace kelvor {
+
+// class Toast : public Component, public SingleInstance<Toast>. The instance belongs to the running app and
+// reads as none before one has registered and after it is destroyed.
+template <class T>
+class SingleInstance {
+ public:
+  static Ref<T> instance() { return Use<Slot>().holder; }
+
+ protected:
+  // The last copy wins.
+  void BecomeInstance() { Use<Slot>().holder = static_cast<T*>(this); }
+  // The first copy wins. False for the others.
+  bool ClaimInstance() {
+    if (!instance()) BecomeInstance();
+    return instance() == static_cast<T*>(this);
+  }
+
+ private:
+  struct Slot {
+    Ref<T> holder;
+  };
+};
+
+}  // namespace kelvor

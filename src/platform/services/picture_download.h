@@ -1,0 +1,21 @@
+// The one way a picture comes from an address.
+#pragma once
+
+#include <string>
+
+#include "platform/engine/callback.h"
+#include "platform/graphics/picture.h"
+
+namespace kelvor {
+
+struct DownloadedPicture {
+  Sprite sprite;      // none on failure
+  std::string bytes;  // the file as it came
+  std::string error;  // empty on success
+};
+
+// Answers once, in a later frame. The address may come from another player: time, size and pixels are
+// bounded.
+void DownloadPicture(std::string url, Callback<DownloadedPicture> done, float timeoutSeconds = 10);
+
+}  // namespace kelvor
