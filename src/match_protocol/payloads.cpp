@@ -1,6 +1,6 @@
 #include "match_protocol/payloads.h"
 
-#include "platform/rooms/wire/json_record.h"
+#include "platform/rooms/wire/strict_json.h"
 
 namespace kelvor::KelvorMatch3MP {
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <utility>
 
+#include "platform/engine/application.h"
 #include "server/rooms/room_service.h"
 
 namespace kelvor::server {
@@ -57,10 +58,7 @@ HttpAnswer FileAnswer(const std::string& path, std::string_view type) {
 
 }  // namespace
 
-std::string InstalledFacesFolder() {
-  std::error_code ignored;
-  return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "../share/kelvor/faces";
-}
+std::string InstalledFacesFolder() { return FindShareFolder() + "/faces"; }
 
 std::string_view PathOf(std::string_view target) { return target.substr(0, target.find('?')); }
 

@@ -16,16 +16,16 @@ constexpr Time kShowTimeout = std::chrono::seconds(35);
 constexpr int kMaxEmptyRounds = 3;
 constexpr char kNoPayload[] = "{}";
 
-Table::Pack Shuffled(Dice& dice) {
+Table::Pack Shuffled(Random& random) {
   Table::Pack pack = rules::StandardPack();
-  for (int i = rules::kPackSize - 1; i > 0; --i) std::swap(pack[i], pack[dice(i + 1)]);
+  for (int i = rules::kPackSize - 1; i > 0; --i) std::swap(pack[i], pack[random.Range(0, i + 1)]);
   return pack;
 }
 
 }  // namespace
 
 PluginFactory MatchPlugins(const MatchOptions& options) {
-  return [options, seeds = Dice(options.seed)](const std::string& name,
+  return [options, seeds = Random(options.seed)](const std::string& name,
                                                Room& room) mutable -> std::unique_ptr<Plugin> {
     if (name != kMatchPluginName || room.MaxPlayers() < kMinSeats || room.MaxPlayers() > kMaxSeats) {
       return nullptr;
@@ -37,7 +37,7 @@ PluginFactory MatchPlugins(const MatchOptions& options) {
 }
 
 MatchPlugin::MatchPlugin(Room& room, const MatchOptions& options)
-    : room(room), options(options), dice(options.seed) {}
+    : room(room), options(options), random(options.seed) {}
 
 void MatchPlugin::OnRaise(int sender, const Raise& event, Time now) {
   switch (static_cast<EventCodes>(event.code)) {
@@ -114,7 +114,7 @@ void MatchPlugin::DealIfReady(Time now) {
     seatedActors.push_back(actor);
     actor = rooms::NextInRing(room.Members(), actor).actor;
   }
-  const Table::Pack pack = Shuffled(dice);
+  const Table::Pack pack = Shuffled(random);
   table.emplace(pack, room.MaxPlayers());
   Deal deal;
   std::ranges::transform(pack, std::back_inserter(deal), CardRecord::Of);
@@ -138,7 +138,7 @@ void MatchPlugin::Play(const MoveData& move, Time now) {
 }
 
 void MatchPlugin::PlayBot(Time now) {
-  const MoveData move = table->GreedyMove(seat, dice);
+  const MoveData move = table->GreedyMove(seat, [this](int count) { return random.Range(0, count); });
   Announce(EventCodes::MOVE, move.GetSerializedString());
   Play(move, now);
 }

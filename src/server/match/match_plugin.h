@@ -6,7 +6,7 @@
 
 #include "match_protocol/event_codes.h"
 #include "match_protocol/table.h"
-#include "server/match/dice.h"
+#include "platform/engine/random.h"
 #include "server/match/match_options.h"
 
 namespace kelvor::server {
@@ -52,7 +52,7 @@ class MatchPlugin final : public Plugin {
 
   Room& room;
   MatchOptions options;
-  Dice dice;
+  Random random;
   Phase phase = Phase::Gathering;
   std::optional<Time> deadline;
   std::optional<int> startedBy;

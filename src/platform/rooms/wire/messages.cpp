@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "platform/rooms/wire/json_record.h"
+#include "platform/rooms/wire/strict_json.h"
 
 namespace kelvor::rooms {
 

@@ -1,4 +1,4 @@
-#include "platform/rooms/wire/json_record.h"
+#include "platform/rooms/wire/strict_json.h"
 
 namespace kelvor::rooms::json {
 namespace {
