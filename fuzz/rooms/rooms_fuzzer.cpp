@@ -2,6 +2,7 @@
 // picks one of four connections; the rest is a frame, "t" to let time pass, or nothing to hang up.
 #include <array>
 #include <cstdlib>
+#include <utility>
 
 #include "server/match/match_options.h"
 #include "server/rooms/room_service.h"

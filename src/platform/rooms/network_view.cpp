@@ -18,7 +18,8 @@ bool NetworkView::Call(std::string method, CallTarget target, std::vector<std::s
 void NetworkView::Run(const std::string& method, const RemoteCall& call) const {
   const auto found = handlers_.find({method, call.args.size()});
   if (found == handlers_.end()) {
-    return Log::Warning("View {} has no remote call {:?} with {} arguments", viewId, method, call.args.size());
+    return Log::Warning("View {} has no remote call {:?} with {} arguments", viewId, method,
+                        call.args.size());
   }
   // A copy, as the handler may replace itself.
   Callback<const RemoteCall&>(found->second)(call);

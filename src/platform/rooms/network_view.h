@@ -22,8 +22,8 @@ class NetworkView final : public Component {
   // Equal on every member, and different from that of every other view of any scene.
   int viewId = 0;
 
-  // Calls of `method` with another number of arguments are logged and dropped. The view takes calls also while
-  // its object is inactive.
+  // Calls of `method` with another number of arguments are logged and dropped. The view takes calls also
+  // while its object is inactive.
   void Handle(std::string method, std::size_t argumentCount, Callback<const RemoteCall&> handler);
   // Outside a room it does nothing and returns false.
   bool Call(std::string method, CallTarget target, std::vector<std::string> args = {});

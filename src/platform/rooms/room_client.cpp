@@ -47,7 +47,9 @@ void RoomClient::Disconnect() {
 
 bool RoomClient::JoinLobby() { return SendOutsideRoom(wire::JoinLobby{}); }
 
-bool RoomClient::LeaveLobby() { return std::exchange(inLobby_, false) && SendOutsideRoom(wire::LeaveLobby{}); }
+bool RoomClient::LeaveLobby() {
+  return std::exchange(inLobby_, false) && SendOutsideRoom(wire::LeaveLobby{});
+}
 
 bool RoomClient::JoinRandomRoom(Properties expected, int maxPlayers) {
   return SendOutsideRoom(wire::JoinRandom{std::move(expected), maxPlayers});
@@ -86,7 +88,8 @@ bool RoomClient::Call(wire::Invocation call, CallTarget target) {
   const bool toMaster = target == CallTarget::Master;
   const bool onlyHere = toMaster && IsMaster();
   // Sent first, so that what the handler sends in turn reaches the others after it.
-  if (!onlyHere && !Send(wire::Call{call, toMaster ? wire::Target::Master : wire::Target::Others})) return false;
+  if (!onlyHere && !Send(wire::Call{call, toMaster ? wire::Target::Master : wire::Target::Others}))
+    return false;
   if (onlyHere || target == CallTarget::All) RunCall(call, room_->Local());
   return true;
 }
@@ -96,7 +99,8 @@ void RoomClient::Pump() {
     if (const std::optional<std::string> frame = link_->Receive()) {
       if (!Deliver(*frame)) return End(DisconnectCause::BadMessage);
     } else if (state_ == State::Connecting) {
-      if (link_->HasEnded() || Use<Clock>().RealTime() >= connectDeadline_) End(DisconnectCause::CannotConnect);
+      if (link_->HasEnded() || Use<Clock>().RealTime() >= connectDeadline_)
+        End(DisconnectCause::CannotConnect);
       return;
     } else {
       if (link_->HasEnded()) End(DisconnectCause::ConnectionLost);
@@ -136,9 +140,11 @@ void RoomClient::End(DisconnectCause cause) {
 
 void RoomClient::RunCall(const wire::Invocation& call, const Member& sender) {
   // The newest first: while one scene replaces another, both may be there.
-  const auto view = std::find_if(views_.rbegin(), views_.rend(),
-                                 [&](const Ref<NetworkView>& each) { return each && each->viewId == call.view; });
-  if (view == views_.rend()) return Log::Warning("No view {} for the remote call {:?}", call.view, call.method);
+  const auto view = std::find_if(views_.rbegin(), views_.rend(), [&](const Ref<NetworkView>& each) {
+    return each && each->viewId == call.view;
+  });
+  if (view == views_.rend())
+    return Log::Warning("No view {} for the remote call {:?}", call.view, call.method);
   (*view)->Run(call.method, {sender, call.args});
 }
 

@@ -8,6 +8,6 @@ namespace kelvor::rooms {
 
 RoomListener::RoomListener() { Use<RoomClient>().AddListener(*this); }
 
-NetworkView& RoomListener::View() const { return node().Get<NetworkView>(); }
+NetworkView& RoomListener::View() const { return node().Require<NetworkView>(); }
 
 }  // namespace kelvor::rooms

@@ -26,7 +26,7 @@ Table::Pack Shuffled(Random& random) {
 
 PluginFactory MatchPlugins(const MatchOptions& options) {
   return [options, seeds = Random(options.seed)](const std::string& name,
-                                               Room& room) mutable -> std::unique_ptr<Plugin> {
+                                                 Room& room) mutable -> std::unique_ptr<Plugin> {
     if (name != kMatchPluginName || room.MaxPlayers() < kMinSeats || room.MaxPlayers() > kMaxSeats) {
       return nullptr;
     }

@@ -1,5 +1,5 @@
-// The server's own logic without a network, on the virtual clock of the apps that share it: for kelvor-drive and
-// the tests. ProvideMemoryNetwork connects an app to it.
+// The server's own logic without a network, on the virtual clock of the apps that share it: for kelvor-drive
+// and the tests. ProvideMemoryNetwork connects an app to it.
 #pragma once
 
 #include <functional>

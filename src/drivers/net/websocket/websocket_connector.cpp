@@ -74,7 +74,9 @@ class Session : public std::enable_shared_from_this<Session> {
   Session(asio::io_context& loop, rooms::Address server)
       : server_(std::move(server)), resolver_(loop), stream_(loop) {}
 
-  void Start() { resolver_.async_resolve(server_.host, std::to_string(server_.port), Then(&Session::OnResolved)); }
+  void Start() {
+    resolver_.async_resolve(server_.host, std::to_string(server_.port), Then(&Session::OnResolved));
+  }
 
   void Send(std::string frame) {
     outbox_.push_back(std::move(frame));

@@ -1,5 +1,5 @@
-// Room links over WebSocket. One thread does all their waiting, answering the server's pings too, so a link stays
-// up while the app is paused and no frame ever waits for the network.
+// Room links over WebSocket. One thread does all their waiting, answering the server's pings too, so a link
+// stays up while the app is paused and no frame ever waits for the network.
 #pragma once
 
 #include "platform/rooms/room_link.h"
