@@ -47,13 +47,13 @@ void Describe(auto& field, HaltData& data) {
 
 void Describe(auto& field, GameEnd& data) { field("playerScores", data.playerScores); }
 
-std::string Serialize(const Deal& deal) { return json::Dump(json::Write(deal)); }
-std::string StartTimerData::GetSerializedString() const { return json::Dump(json::Write(*this)); }
-std::string MoveData::GetSerializedString() const { return json::Dump(json::Write(*this)); }
-std::string MoveEndData::GetSerializedString() const { return json::Dump(json::Write(*this)); }
-std::string ToggleData::GetSerializedString() const { return json::Dump(json::Write(*this)); }
-std::string HaltData::GetSerializedString() const { return json::Dump(json::Write(*this)); }
-std::string GameEnd::GetSerializedString() const { return json::Dump(json::Write(*this)); }
+std::string Serialize(const Deal& deal) { return json::TextOf(deal); }
+std::string StartTimerData::GetSerializedString() const { return json::TextOf(*this); }
+std::string MoveData::GetSerializedString() const { return json::TextOf(*this); }
+std::string MoveEndData::GetSerializedString() const { return json::TextOf(*this); }
+std::string ToggleData::GetSerializedString() const { return json::TextOf(*this); }
+std::string HaltData::GetSerializedString() const { return json::TextOf(*this); }
+std::string GameEnd::GetSerializedString() const { return json::TextOf(*this); }
 
 template <class Payload>
 std::optional<Payload> Parse(std::string_view text) {

@@ -17,8 +17,8 @@ void Describe(auto& field, Member& m) {
   field("nickname", m.nickname);
 }
 
-static json::Out ToJson(const Value& value) {
-  return value.isString ? json::Out(value.text) : json::Out::parse(value.text);
+static void ToJson(const Value& value, std::string& out) {
+  value.isString ? json::WriteString(value.text, out) : void(out += value.text);
 }
 
 static bool FromJson(const json::In& in, Value& value) {
@@ -26,10 +26,9 @@ static bool FromJson(const json::In& in, Value& value) {
   return true;
 }
 
-static json::Out ToJson(const std::map<int, Value>& params) {
-  json::Out object = json::NewObject();
-  for (const auto& [key, value] : params) object.emplace(std::to_string(key), ToJson(value));
-  return object;
+static void ToJson(const std::map<int, Value>& params, std::string& out) {
+  json::FieldWriter field(out);
+  for (const auto& [key, value] : params) field(std::to_string(key), value);
 }
 
 static bool FromJson(const json::In& in, std::map<int, Value>& params) {
@@ -46,7 +45,9 @@ static bool FromJson(const json::In& in, std::map<int, Value>& params) {
 
 namespace wire {
 
-static json::Out ToJson(Target target) { return target == Target::Master ? "master" : "others"; }
+static void ToJson(Target target, std::string& out) {
+  json::WriteString(target == Target::Master ? "master" : "others", out);
+}
 
 static bool FromJson(const json::In& in, Target& target) {
   target = in == "master" ? Target::Master : Target::Others;
@@ -130,16 +131,20 @@ void Describe(auto& field, Refused& m) {
 
 namespace {
 
+constexpr std::size_t kUsualFrameBytes = 256;
+
 template <class Message>
 std::string EncodeAny(const Message& message) {
-  json::Out object = json::NewObject();
+  std::string frame;
+  frame.reserve(kUsualFrameBytes);
   std::visit(
       [&](const auto& record) {
-        object.emplace("op", record.kOp);
-        json::WriteFields(record, object);
+        json::FieldWriter field(frame);
+        field("op", record.kOp);
+        field.FieldsOf(record);
       },
       message);
-  return json::Dump(object);
+  return frame;
 }
 
 // Reads the alternative of Message that `op` names, looking from the given one on.

@@ -3,8 +3,6 @@
 namespace kelvor::rooms::json {
 namespace {
 
-constexpr std::size_t kUsualFieldCount = 6;
-
 // Also refuses a zero byte, which the parser would take for the end of the text.
 bool IsShallowText(std::string_view text, int maxDepth) {
   int depth = 0;
@@ -32,12 +30,17 @@ In Parse(std::string_view text, int maxDepth) {
   return In::parse(text, nullptr, /*allow_exceptions=*/false);
 }
 
-std::string Dump(const Out& value) { return value.dump(-1, ' ', false, Out::error_handler_t::replace); }
-
-Out NewObject() {
-  Out object = Out::object();
-  object.get_ref<Out::object_t&>().reserve(kUsualFieldCount);
-  return object;
+void WriteString(std::string_view text, std::string& out) {
+  if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; })) {
+    out += In(text).dump(-1, ' ', false, In::error_handler_t::replace);
+    return;
+  }
+  out += '"';
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  out += '"';
 }
 
 }  // namespace kelvor::rooms::json

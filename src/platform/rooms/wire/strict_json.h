@@ -16,20 +16,20 @@
 
 namespace kelvor::rooms::json {
 
-// Finding a key among very many must stay cheap when reading; writing keeps the order of the description.
 using In = nlohmann::json;
-using Out = nlohmann::ordered_json;
 
 inline constexpr int kMaxDepth = 8;
 
 // A discarded value when `text` is no JSON or is nested too deeply.
 In Parse(std::string_view text, int maxDepth = kMaxDepth);
-std::string Dump(const Out& value);
 
 template <class T>
 bool Read(const In& in, T& value);
+// Appends to `out`. Building no tree first matters here: the server writes several messages for each move.
 template <class T>
-Out Write(const T& value);
+void Write(const T& value, std::string& out);
+// Bytes that are not UTF-8 become U+FFFD.
+void WriteString(std::string_view text, std::string& out);
 
 struct FieldReader {
   template <class T>
@@ -52,27 +52,42 @@ struct FieldReader {
   bool ok = true;
 };
 
-struct FieldWriter {
+// Writes one object, which ends when the writer does.
+class FieldWriter {
+ public:
+  explicit FieldWriter(std::string& out) : out(out) { out += '{'; }
+  ~FieldWriter() { out += '}'; }
+
   template <class T>
-  void operator()(const char* key, const T& value) {
-    object.emplace(key, Write(value));
+  void Required(std::string_view key, const T& value) {
+    if (!std::exchange(first, false)) out += ',';
+    WriteString(key, out);
+    out += ':';
+    Write(value, out);
+  }
+  template <class T>
+  void operator()(std::string_view key, const T& value) {
+    Required(key, value);
   }
   // Left out when it is none.
   template <class T>
-  void operator()(const char* key, const std::optional<T>& value) {
-    if (value) (*this)(key, *value);
-  }
-  template <class T>
-  void Required(const char* key, const T& value) {
-    (*this)(key, value);
+  void operator()(std::string_view key, const std::optional<T>& value) {
+    if (value) Required(key, value);
   }
   // Null when it is none.
   template <class T>
-  void Nullable(const char* key, const std::optional<T>& value) {
-    object.emplace(key, value ? Write(*value) : Out());
+  void Nullable(std::string_view key, const std::optional<T>& value) {
+    Required(key, value);
+  }
+  // One description serves both directions; the writer only reads the fields.
+  template <class T>
+  void FieldsOf(const T& record) {
+    Describe(*this, const_cast<T&>(record));
   }
 
-  Out& object;
+ private:
+  std::string& out;
+  bool first = true;
 };
 
 template <class T>
@@ -117,32 +132,38 @@ bool Read(const In& in, T& value) {
   }
 }
 
-// Adds the record's fields to `object`.
-template <Record T>
-void WriteFields(const T& record, Out& object) {
-  // One description serves both directions; the writer only reads the fields.
-  FieldWriter writer{object};
-  Describe(writer, const_cast<T&>(record));
+template <class T>
+void Write(const T& value, std::string& out) {
+  if constexpr (std::is_same_v<T, bool>) {
+    out += value ? "true" : "false";
+  } else if constexpr (std::is_integral_v<T>) {
+    out += std::to_string(value);
+  } else if constexpr (std::is_convertible_v<T, std::string_view>) {
+    WriteString(value, out);
+  } else if constexpr (kIs<T, std::optional>) {
+    value ? Write(*value, out) : void(out += "null");
+  } else if constexpr (kIs<T, std::vector>) {
+    out += '[';
+    for (const auto& item : value) {
+      if (&item != value.data()) out += ',';
+      Write(item, out);
+    }
+    out += ']';
+  } else if constexpr (std::is_same_v<T, std::map<std::string, std::string>>) {
+    FieldWriter field(out);
+    for (const auto& [key, item] : value) field(key, item);
+  } else if constexpr (Record<T>) {
+    FieldWriter(out).FieldsOf(value);
+  } else {
+    ToJson(value, out);
+  }
 }
 
-// An empty object with room for the fields of most records, as it copies them all each time that it grows.
-Out NewObject();
-
 template <class T>
-Out Write(const T& value) {
-  if constexpr (kIs<T, std::vector>) {
-    Out array = Out::array();
-    for (const auto& item : value) array.push_back(Write(item));
-    return array;
-  } else if constexpr (Record<T>) {
-    Out object = NewObject();
-    WriteFields(value, object);
-    return object;
-  } else if constexpr (requires { ToJson(value); }) {
-    return ToJson(value);
-  } else {
-    return Out(value);
-  }
+std::string TextOf(const T& value) {
+  std::string out;
+  Write(value, out);
+  return out;
 }
 
 }  // namespace kelvor::rooms::json
