@@ -11,7 +11,8 @@ namespace kelvor {
 std::string AppVersion();
 Application DescribeApplication(const std::string& dataFolder, const Configuration& configuration);
 
-// Registers the scenes and opens the persistent one on the current engine, whose services are provided by now.
+// Registers the scenes and opens the persistent one on the current engine, whose services are provided by
+// now.
 void StartApp(const Configuration& configuration);
 
 }  // namespace kelvor

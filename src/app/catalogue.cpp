@@ -32,7 +32,9 @@ Catalogue::Catalogue() {
   online.m_GameType = Game::Type::ONLINE;
   online.m_MultiplayerPluginName = "KelvorMatch";
 
-  app = {.m_PersistentScene = scenes::kPersistent, .m_MainLobby = &mainLobby, .m_AllGames = {&singlePlayer, &online}};
+  app = {.m_PersistentScene = scenes::kPersistent,
+         .m_MainLobby = &mainLobby,
+         .m_AllGames = {&singlePlayer, &online}};
 }
 
 }  // namespace kelvor

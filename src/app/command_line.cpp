@@ -1,11 +1,11 @@
 #include "app/command_line.h"
 
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/app.h"
+#include "platform/rooms/wire/address.h"
 
 namespace kelvor {
 namespace {
@@ -21,11 +21,8 @@ std::string DefaultDataFolder() {
 }
 
 std::string CheckServerAddress(const std::string& address) {
-  const std::size_t colon = address.rfind(':');
-  const char* end = address.data() + address.size();
-  std::uint16_t port = 0;
-  const bool valid = colon != std::string::npos && colon > 0 && address.find_first_of("/@?# ") == std::string::npos &&
-                     std::from_chars(address.data() + colon + 1, end, port).ptr == end && port != 0;
+  const auto parsed = rooms::Address::Parse(address);
+  const bool valid = parsed && parsed->port != 0 && address.find_first_of("/@?# ") == std::string::npos;
   return valid ? "" : "\"" + address + "\" is not HOST:PORT";
 }
 
@@ -41,14 +38,20 @@ int RunProgram(Program program, int argc, char** argv, const std::function<int(c
   std::string server;
   std::string configFile;
   parser.set_version_flag("--version", name + " " + AppVersion());
-  parser.add_option("--data-dir", options.dataFolder, "Where the player's files are kept")->type_name("DIR")->required(drive);
-  CLI::Option* serverOption = parser.add_option("--server", server, "A kelvor-server, in place of the built-in one")
-                                  ->type_name("HOST:PORT")
-                                  ->check(CheckServerAddress);
+  parser.add_option("--data-dir", options.dataFolder, "Where the player's files are kept")
+      ->type_name("DIR")
+      ->required(drive);
+  CLI::Option* serverOption =
+      parser.add_option("--server", server, "A kelvor-server, in place of the built-in one")
+          ->type_name("HOST:PORT")
+          ->check(CheckServerAddress);
   parser.add_option("--config", configFile, "A JSON file of deployment values")->type_name("FILE");
   if (drive) {
     parser.add_option("--seed", options.seed, "Seed of all chance")->type_name("N");
-    parser.add_option("--speed", options.speed, "Times real time")->type_name("N")->check(CLI::Range(0.01, 1000.0))->needs(serverOption);
+    parser.add_option("--speed", options.speed, "Times real time")
+        ->type_name("N")
+        ->check(CLI::Range(0.01, 1000.0))
+        ->needs(serverOption);
   }
 
   try {

@@ -20,8 +20,8 @@ struct LaunchOptions {
   double speed = 1;
 };
 
-// The whole of a program's main: answers --help and --version, and turns a bad option, or an exception that leaves
-// `run`, into one line on standard error and a failing exit status.
+// The whole of a program's main: answers --help and --version, and turns a bad option, or an exception that
+// leaves `run`, into one line on standard error and a failing exit status.
 int RunProgram(Program program, int argc, char** argv, const std::function<int(const LaunchOptions&)>& run);
 
 }  // namespace kelvor

@@ -43,7 +43,10 @@ void See(Driver& app, Json& answer) {
   for (const Ref<Node>& node : app.ShownObjects()) {
     const Text* text = node->Get<Text>();
     const Vec2 centre = node->CanvasBounds().Centre();
-    objects.push_back({{"name", node->Name()}, {"text", text ? text->GetText() : ""}, {"x", rounded(centre.x)}, {"y", rounded(centre.y)}});
+    objects.push_back({{"name", node->Name()},
+                       {"text", text ? text->GetText() : ""},
+                       {"x", rounded(centre.x)},
+                       {"y", rounded(centre.y)}});
   }
 }
 
@@ -57,7 +60,8 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"wait", "SECONDS", 1, 1, [](Driver& app, const Words& a, Json&) { app.Wait(ToSeconds(a[0])); }},
-    {"until", "TARGET [SECONDS]", 1, 2, [](Driver& app, const Words& a, Json&) { app.Until(a[0], a.size() > 1 ? ToSeconds(a[1]) : 60); }},
+    {"until", "TARGET [SECONDS]", 1, 2,
+     [](Driver& app, const Words& a, Json&) { app.Until(a[0], a.size() > 1 ? ToSeconds(a[1]) : 60); }},
     {"tap", "TARGET", 1, 1, [](Driver& app, const Words& a, Json&) { app.Tap(a[0]); }},
     {"drag", "FROM TO", 2, 2, [](Driver& app, const Words& a, Json&) { app.Drag(a[0], a[1]); }},
     {"type", "TEXT", 1, 1, [](Driver& app, const Words& a, Json&) { app.Type(a[0]); }},
@@ -102,4 +106,6 @@ int Drive(const LaunchOptions& options) {
 }  // namespace
 }  // namespace kelvor
 
-int main(int argc, char** argv) { return kelvor::RunProgram(kelvor::Program::Drive, argc, argv, kelvor::Drive); }
+int main(int argc, char** argv) {
+  return kelvor::RunProgram(kelvor::Program::Drive, argc, argv, kelvor::Drive);
+}

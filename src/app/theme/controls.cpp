@@ -18,14 +18,14 @@ constexpr float kUnusableAlpha = 0.5f;
 Button& MakeButton(Node& node) {
   Button& button = node.Add<Button>();
   node.Add<ButtonSound>();
-  button.OnInteractableChanged.Bind(&button, [&node](bool usable) {
-    node.GetOrAdd<CanvasGroup>().alpha = usable ? 1 : kUnusableAlpha;
-  });
+  button.OnInteractableChanged.Bind(
+      &button, [&node](bool usable) { node.GetOrAdd<CanvasGroup>().alpha = usable ? 1 : kUnusableAlpha; });
   return button;
 }
 
 Button& AddButton(Node& parent, std::string name, std::string label, Tone tone, Vec2 size) {
-  constexpr std::string_view kArt[] = {"ui/button_gold", "ui/button_blue", "ui/button_green", "ui/button_red", "ui/button_grey"};
+  constexpr std::string_view kArt[] = {"ui/button_gold", "ui/button_blue", "ui/button_green", "ui/button_red",
+                                       "ui/button_grey"};
   Node& node = parent.AddChild(std::move(name)).SetSizeDelta(size);
   AddShadow(node, 0.35f);
   Image& face = AddSliced(node, "face", kArt[static_cast<int>(tone)], kButtonSlice, {});
@@ -33,7 +33,8 @@ Button& AddButton(Node& parent, std::string name, std::string label, Tone tone, 
   face.sliceScale = std::min(1.f, size.y / kButtonSize.y);
 
   const bool gold = tone == Tone::Gold;
-  Text& text = AddLabel(node, "label", std::move(label), Sized(kHeading, std::min(60.f, size.y * 0.39f)), {}, gold ? kBronze : kWhite);
+  Text& text = AddLabel(node, "label", std::move(label), Sized(kHeading, std::min(60.f, size.y * 0.39f)), {},
+                        gold ? kBronze : kWhite);
   text.node().Stretched(28, 0, 28, kButtonLip * face.sliceScale);
   if (!gold) text.shadowColor = kBlack.WithAlpha(0.25f);
   return MakeButton(node);
@@ -46,7 +47,10 @@ Button& AddIconButton(Node& parent, std::string name, std::string_view icon, flo
 }
 
 Button& AddCloseButton(Node& panel, std::string name) {
-  Node& node = AddPicture(panel, std::move(name), "ui/circle", {104, 104}).node().Anchored(Anchor::TopRight).At(-28, -28);
+  Node& node = AddPicture(panel, std::move(name), "ui/circle", {104, 104})
+                   .node()
+                   .Anchored(Anchor::TopRight)
+                   .At(-28, -28);
   AddPicture(node, "face", "ui/circle", {96, 96}, kRed);
   AddPicture(node, "icon", "icons/close", {56, 56});
   return MakeButton(node);
@@ -64,7 +68,9 @@ TextField& AddTextField(Node& parent, std::string name, std::string placeholder,
   Node& box = AddRounded(parent, std::move(name), size, kWhite).node();
   const TextStyle style = Aligned(Sized(kLabel, 48), Anchor::Left);
   TextField& field = box.Add<TextField>();
-  field.placeholder = AddLabel(box, "placeholder", std::move(placeholder), style, {}, kInk.WithAlpha(0.35f)).node().Stretched(42, 0, 32, 0);
+  field.placeholder = AddLabel(box, "placeholder", std::move(placeholder), style, {}, kInk.WithAlpha(0.35f))
+                          .node()
+                          .Stretched(42, 0, 32, 0);
   field.label = AddLabel(box, "typed", "", style, {}, kInk);
   Node& label = field.label->node().Stretched(32, 0, 32, 0);
   field.caret = label.AddChild("caret").Anchored(Anchor::Left).Sized(4, 56).Add<Image>(nullptr, kSky).node();

@@ -25,7 +25,8 @@ inline constexpr Color kScrim = Color::Hex(0x05071a, 0.8f);
 inline constexpr TextStyle kTitle{.size = 72, .weight = FontWeight::Black};
 inline constexpr TextStyle kHeading{.size = 54, .weight = FontWeight::Black};
 inline constexpr TextStyle kLabel{.size = 44};
-inline constexpr TextStyle kBody{.size = 42, .weight = FontWeight::Regular, .wrap = true, .lineSpacing = 1.08f};
+inline constexpr TextStyle kBody{
+    .size = 42, .weight = FontWeight::Regular, .wrap = true, .lineSpacing = 1.08f};
 inline constexpr TextStyle kCaption{.size = 32};
 
 // Aligned(kLabel, Anchor::Left), Sized(kTitle, 96)

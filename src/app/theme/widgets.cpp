@@ -11,7 +11,8 @@ constexpr float kRoundedSlice = 44;
 constexpr float kRoundedRadius = 40;
 constexpr float kShadowMargin = 32;
 
-Image& AddWithRadius(Node& parent, std::string name, std::string_view art, Vec2 size, Color color, float radius) {
+Image& AddWithRadius(Node& parent, std::string name, std::string_view art, Vec2 size, Color color,
+                     float radius) {
   Image& image = AddSliced(parent, std::move(name), art, kRoundedSlice, size, color);
   image.sliceScale = radius / kRoundedRadius;
   return image;
@@ -63,7 +64,9 @@ Image& AddOutline(Node& parent, std::string name, Vec2 size, Color color, float 
   return AddWithRadius(parent, std::move(name), "ui/outline", size, color, radius);
 }
 
-Image& AddPill(Node& parent, std::string name, Vec2 size) { return AddSliced(parent, std::move(name), "ui/pill", 47, size); }
+Image& AddPill(Node& parent, std::string name, Vec2 size) {
+  return AddSliced(parent, std::move(name), "ui/pill", 47, size);
+}
 
 Image& AddShadow(Node& parent, float opacity) {
   Image& shadow = AddSliced(parent, "shadow", "ui/shadow", 88, {}, kWhite.WithAlpha(opacity));
@@ -71,7 +74,8 @@ Image& AddShadow(Node& parent, float opacity) {
   return shadow;
 }
 
-Text& AddLabel(Node& parent, std::string name, std::string text, const TextStyle& style, Vec2 size, Color color) {
+Text& AddLabel(Node& parent, std::string name, std::string text, const TextStyle& style, Vec2 size,
+               Color color) {
   return parent.AddChild(std::move(name)).SetSizeDelta(size).Add<Text>(std::move(text), style, color);
 }
 
@@ -88,7 +92,10 @@ Image& AddAvatar(Node& parent, std::string name, float diameter) {
 Image& AddSpinner(Node& parent, float diameter) {
   Image& arc = AddPicture(parent, "spinner", "ui/spinner", {diameter, diameter}, kGold);
   Animator& animator = arc.node().Add<Animator>();
-  animator.AddState({.name = "turn", .seconds = 1, .pose = [&arc](float t) { arc.node().SetRotation(-360 * t); }, .loop = true});
+  animator.AddState({.name = "turn",
+                     .seconds = 1,
+                     .pose = [&arc](float t) { arc.node().SetRotation(-360 * t); },
+                     .loop = true});
   animator.entryState = "turn";
   return arc;
 }
@@ -99,7 +106,10 @@ Node& AddPanel(Node& parent, std::string name, Vec2 size, std::string title) {
   AddShadow(panel, 0.7f);
   AddSliced(panel, "face", "ui/panel", 64, {}).node().Stretched();
   if (!title.empty()) {
-    AddLabel(panel, "title", std::move(title), kTitle, {size.x - 160, 100}, kGold).node().Anchored(Anchor::Top).At(0, -100);
+    AddLabel(panel, "title", std::move(title), kTitle, {size.x - 160, 100}, kGold)
+        .node()
+        .Anchored(Anchor::Top)
+        .At(0, -100);
   }
   return panel;
 }

@@ -1,5 +1,6 @@
-// The few themed pieces that every scene is made of. Each adds a child in the centre of `parent` and returns its
-// main component; place it through that one's node: AddLabel(...).node().Anchored(Anchor::Top).At(0, -90).
+// The few themed pieces that every scene is made of. Each adds a child in the centre of `parent` and returns
+// its main component; place it through that one's node: AddLabel(...).node().Anchored(Anchor::Top).At(0,
+// -90).
 #pragma once
 
 #include <string>
@@ -31,14 +32,16 @@ Image& AddScrim(Node& parent);
 
 // Whole and undistorted, within `size`.
 Image& AddPicture(Node& parent, std::string name, std::string_view art, Vec2 size, Color tint = kWhite);
-Image& AddSliced(Node& parent, std::string name, std::string_view art, float slice, Vec2 size, Color tint = kWhite);
+Image& AddSliced(Node& parent, std::string name, std::string_view art, float slice, Vec2 size,
+                 Color tint = kWhite);
 Image& AddRounded(Node& parent, std::string name, Vec2 size, Color color, float radius = 28);
 Image& AddOutline(Node& parent, std::string name, Vec2 size, Color color, float radius = 40);
 // The dark capsule behind a count.
 Image& AddPill(Node& parent, std::string name, Vec2 size);
 // A soft shadow under its parent's rectangle; add it before what casts it.
 Image& AddShadow(Node& parent, float opacity = 0.5f);
-Text& AddLabel(Node& parent, std::string name, std::string text, const TextStyle& style, Vec2 size, Color color = kWhite);
+Text& AddLabel(Node& parent, std::string name, std::string text, const TextStyle& style, Vec2 size,
+               Color color = kWhite);
 // A round portrait in a white ring. It returns the picture; the whole is that one's node().Parent().
 Image& AddAvatar(Node& parent, std::string name, float diameter);
 // An arc that turns for as long as it shows.

@@ -1,4 +1,5 @@
-// InitialLoginMenu: the boot screen's login button and error line, for the backend sign-in. The boot hides it.
+// InitialLoginMenu: the boot screen's login button and error line, for the backend sign-in. The boot hides
+// it.
 #pragma once
 
 #include <string>

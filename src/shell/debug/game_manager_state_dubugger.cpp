@@ -11,7 +11,8 @@ void GameManagerStateDubugger::OnUpdate() {
   if (!manager) return;
   const Game* game = manager->CurrentGame();
   const Lobby* lobby = manager->CurrentLobby();
-  m_Msg->SetText(fmt::format("{}\n{}\n{}\n", NameOf(manager->CurrentState()), game ? game->DisplayName() : "Game NULL",
+  m_Msg->SetText(fmt::format("{}\n{}\n{}\n", NameOf(manager->CurrentState()),
+                             game ? game->DisplayName() : "Game NULL",
                              lobby ? lobby->LobbyScene().ScenePath() : "Lobby NULL"));
 }
 

@@ -65,7 +65,8 @@ void GameManager::LoadGameScene(int gameSceneIndex) {
 
 void GameManager::LoadGameLoadingScreen() {
   if (!HasOpenGame("LoadGameLoadingScreen")) return;
-  LoadAndAnnounce(currentGame_->LoadingScene(), currentGame_->LoadingSceneOrientation(), GAME_LOADING_SCREEN_LOADED);
+  LoadAndAnnounce(currentGame_->LoadingScene(), currentGame_->LoadingSceneOrientation(),
+                  GAME_LOADING_SCREEN_LOADED);
 }
 
 void GameManager::LoadGameModeSelectionScreen() {
@@ -92,7 +93,8 @@ void GameManager::CloseGame() {
 void GameManager::GoToLobby(const Lobby* lobby) {
   currentLobby_ = lobby ? lobby : DefaultLobby();
   if (!currentLobby_) return;
-  if (currentGame_) Log::Info("Quiting game {} and going to lobby {}", currentGame_->DisplayName(), currentLobby_->name);
+  if (currentGame_)
+    Log::Info("Quiting game {} and going to lobby {}", currentGame_->DisplayName(), currentLobby_->name);
   LeaveFor(*currentLobby_, true);
 }
 
@@ -105,7 +107,8 @@ void GameManager::LeaveFor(const Lobby& lobby, bool announceLobby) {
   currentGame_ = nullptr;
 }
 
-void GameManager::LoadAndAnnounce(const SceneReference& scene, ScreenOrientation orientation, StateChangeCommand state) {
+void GameManager::LoadAndAnnounce(const SceneReference& scene, ScreenOrientation orientation,
+                                  StateChangeCommand state) {
   m_SceneLoader->LoadScene(scene, orientation, [self = Ref(this), state] {
     self->ChangeGameState({self->currentGame_, nullptr, state});
   });

@@ -8,8 +8,8 @@ namespace kelvor {
 namespace {
 
 constexpr float kTimeoutSeconds = 5;
-// The server paces probes by its answers. A refused connection or another host answers at once, and without this
-// floor would be asked again in every physics step.
+// The server paces probes by its answers. A refused connection or another host answers at once, and without
+// this floor would be asked again in every physics step.
 constexpr float kLeastSecondsBetweenProbes = 2;
 
 }  // namespace

@@ -22,7 +22,8 @@ float LoadingScreen::TransitOut(float duration, Action callback) {
 
 float LoadingScreen::Fade(Tween& fade, float alpha, float duration, Action completion) {
   const float seconds = duration < 0 ? m_DefaultTransitionDuration : duration;
-  if (!fade.IsPlaying()) fade = tween::Fade(this, m_TransitionUIParent, alpha, seconds).OnComplete(std::move(completion));
+  if (!fade.IsPlaying())
+    fade = tween::Fade(this, m_TransitionUIParent, alpha, seconds).OnComplete(std::move(completion));
   return seconds;
 }
 

@@ -20,8 +20,8 @@ class LoadingScreen : public Component, public SingleInstance<LoadingScreen> {
   float m_DefaultTransitionDuration = 0.3f;
   std::string m_DefaultLoadingText = "Loading...";
 
-  // Both answer the length of the fade; a negative duration means the default. A fade of the same kind that is
-  // still running goes on, with the completion it was started with.
+  // Both answer the length of the fade; a negative duration means the default. A fade of the same kind that
+  // is still running goes on, with the completion it was started with.
   float TransitIn(float duration, Action callback = {});
   float TransitOut(float duration, Action callback = {});
 

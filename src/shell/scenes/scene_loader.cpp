@@ -51,11 +51,13 @@ SceneLoader::LoadedScenes SceneLoader::UpdateLoadedSceneList() const {
 
 bool SceneLoader::IsPortrait() { return !Use<Screen>().IsLandscape(); }
 
-void SceneLoader::LoadScene(const SceneReference& sceneToLoad, ScreenOrientation orientation, Action onFinish) {
+void SceneLoader::LoadScene(const SceneReference& sceneToLoad, ScreenOrientation orientation,
+                            Action onFinish) {
   if (sceneToLoad) Enqueue({sceneToLoad, orientation, std::move(onFinish)});
 }
 
-void SceneLoader::LoadLobby(const SceneReference& lobbyScene, ScreenOrientation orientation, Action onFinish) {
+void SceneLoader::LoadLobby(const SceneReference& lobbyScene, ScreenOrientation orientation,
+                            Action onFinish) {
   LoadScene(lobbyScene, orientation, std::move(onFinish));
 }
 

@@ -10,7 +10,15 @@
 
 namespace kelvor::DurvKit::SceneManagementSystem {
 
-enum class LoadState { NONE, TRANSITION_START, UNLOAD_START, UNLOAD_FINISH, LOAD_START, LOAD_FINISH, TRANSITION_FINISH };
+enum class LoadState {
+  NONE,
+  TRANSITION_START,
+  UNLOAD_START,
+  UNLOAD_FINISH,
+  LOAD_START,
+  LOAD_FINISH,
+  TRANSITION_FINISH
+};
 
 struct SceneLoaderStates {
   SceneReference SceneUnloaded;
@@ -33,7 +41,8 @@ class SceneLoader : public Component {
 
   // The first of `otherLobbyScenes` is the main lobby's.
   void Initialize(const SceneReference& persistentScene, const SceneList& loadingScenes,
-                  const SceneList& modeSelectionScenes, const SceneList& gameScenes, const SceneList& otherLobbyScenes);
+                  const SceneList& modeSelectionScenes, const SceneList& gameScenes,
+                  const SceneList& otherLobbyScenes);
 
   // With an empty scene nothing happens, and `onFinish` never runs.
   void LoadScene(const SceneReference& sceneToLoad, ScreenOrientation orientation, Action onFinish = {});

@@ -20,7 +20,9 @@ float SceneTransition::TransitIn() {
 
 float SceneTransition::TransitOut() {
   ShowCanvas(true);
-  tween::Fade(this, m_SceneTransitionImage, kRestingAlpha, m_TransitionOutDuration).OnComplete([this] { ShowCanvas(false); });
+  tween::Fade(this, m_SceneTransitionImage, kRestingAlpha, m_TransitionOutDuration).OnComplete([this] {
+    ShowCanvas(false);
+  });
   return m_TransitionOutDuration;
 }
 

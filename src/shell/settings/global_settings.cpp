@@ -19,7 +19,9 @@ GlobalSettings::GlobalSettings() {
   if (!saved) saveGlobalSettings();
 }
 
-void GlobalSettings::saveGlobalSettings() const { PlayerSettings::Save(GLOBAL_SETTINGS_DANA_NAME, globalSettingsData); }
+void GlobalSettings::saveGlobalSettings() const {
+  PlayerSettings::Save(GLOBAL_SETTINGS_DANA_NAME, globalSettingsData);
+}
 
 void GlobalSettings::Toggle(bool& value) {
   value = !value;

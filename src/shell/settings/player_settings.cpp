@@ -15,6 +15,8 @@ std::optional<std::string> PlayerSettings::Read(std::string_view key) { return R
 
 void PlayerSettings::Write(std::string_view key, std::string_view text) { ReplaceFile(PathOf(key), text); }
 
-void PlayerSettings::SetKeyAside(std::string_view key, std::string_view reason) { SetAside(PathOf(key), reason); }
+void PlayerSettings::SetKeyAside(std::string_view key, std::string_view reason) {
+  SetAside(PathOf(key), reason);
+}
 
 }  // namespace kelvor::MORLAK_KIT

@@ -9,7 +9,8 @@ namespace kelvor {
 
 Ref<AudioSource> AudioManager::PlayAudioClip(const AudioClip& _clip, float _volume) {
   if (!GlobalSettings::instance()->globalSettingsData.MusicOn) return nullptr;
-  const auto idle = std::ranges::find_if(audioSources, [](const auto& source) { return !source->IsPlaying(); });
+  const auto idle =
+      std::ranges::find_if(audioSources, [](const auto& source) { return !source->IsPlaying(); });
   Ref<AudioSource> channel = idle == audioSources.end() ? AddChannel() : *idle;
   channel->PlayOneShot(_clip, _volume);
   return channel;

@@ -16,7 +16,9 @@ struct CustomAudioClip {
 class AudioManager : public Component, public SingleInstance<AudioManager> {
  public:
   // Both answer the channel used, or none while sound is off.
-  Ref<AudioSource> PlayAudioClip(const CustomAudioClip& _clip) { return PlayAudioClip(_clip.Clip, _clip.Volume); }
+  Ref<AudioSource> PlayAudioClip(const CustomAudioClip& _clip) {
+    return PlayAudioClip(_clip.Clip, _clip.Volume);
+  }
   Ref<AudioSource> PlayAudioClip(const AudioClip& _clip, float _volume);
 
  private:

@@ -14,8 +14,10 @@ void ToastNotification::Show(std::string text, bool autoHide, float duration) {
   m_Text->SetText(std::move(text));
 
   const Sequence show(this);
-  show.Append(tween::MoveLocal(this, node(), m_TargetPoint->LocalPosition(), m_AnimationDuration).SetEase(Ease::OutBack));
-  if (autoHide) show.AppendInterval(duration < 0 ? m_ShowDuration : duration).AppendCallback([this] { Hide(); });
+  show.Append(tween::MoveLocal(this, node(), m_TargetPoint->LocalPosition(), m_AnimationDuration)
+                  .SetEase(Ease::OutBack));
+  if (autoHide)
+    show.AppendInterval(duration < 0 ? m_ShowDuration : duration).AppendCallback([this] { Hide(); });
   _showSeq = show;
 }
 

@@ -43,7 +43,8 @@ void Driver::Step() {
   CallIfSet(beforeFrame);
   if (!engine().IsPaused()) return engine_.RunFrame(kFrameSeconds);
   Clock& clock = Use<Clock>();
-  clock.SetDate(clock.Now() + std::chrono::round<Date::duration>(std::chrono::duration<double>(kFrameSeconds)));
+  clock.SetDate(clock.Now() +
+                std::chrono::round<Date::duration>(std::chrono::duration<double>(kFrameSeconds)));
 }
 
 void Driver::Wait(double seconds) {
