@@ -1,0 +1,25 @@
+#include "app/app.h"
+
+#include "app/scenes/scenes.h"
+#include "platform/engine/scenes.h"
+
+namespace kelvor {
+
+std::string AppVersion() { return KELVOR_VERSION; }
+
+Application DescribeApplication(const std::string& dataFolder, const Configuration& configuration) {
+  return {.version = AppVersion(),
+          .isDevelopmentBuild = configuration.development,
+          .dataFolder = dataFolder,
+          .shareFolder = FindShareFolder()};
+}
+
+void StartApp(const Configuration& configuration) {
+  Provide<Configuration>(configuration);
+  Scenes& all = Use<Scenes>();
+  all.Register(scenes::kLobby, scenes::BuildLobbyScene);
+
+  all.Open(scenes::kPersistent, scenes::BuildPersistentScene);
+}
+
+}  // namespace kelvor

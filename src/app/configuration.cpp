@@ -1,0 +1,29 @@
+#include "app/configuration.h"
+
+#include "platform/storage/files.h"
+#include "platform/storage/json_record.h"
+
+namespace kelvor {
+
+void Configuration::Fields(JsonFields& field) {
+  field("development", development);
+  field("bootProbeUrl", bootProbeUrl);
+  field("internetProbeUrl", internetProbeUrl);
+  field("lobbyProbeUrl", lobbyProbeUrl);
+}
+
+std::string Configuration::Resolve(const std::string& address) const {
+  return address.starts_with('/') ? "http://" + server + address : address;
+}
+
+Configuration ReadConfiguration(const std::string& path) {
+  const std::optional<std::string> text = ReadFile(path);
+  if (!text) throw std::runtime_error("The configuration file " + path + " does not exist");
+  try {
+    return FromJson<Configuration>(*text);
+  } catch (const JsonError& error) {
+    throw std::runtime_error("The configuration file " + path + " cannot be used: " + error.what());
+  }
+}
+
+}  // namespace kelvor

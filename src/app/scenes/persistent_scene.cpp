@@ -1,0 +1,14 @@
+#include "app/scenes/scenes.h"
+#include "app/scenes/shell/shell.h"
+
+namespace kelvor::scenes {
+
+// Components wake and start in this order.
+void BuildPersistentScene(Node& root) {
+  AddShellManagers(root);
+  AddShellOverlays(root);
+
+  AddBoot(root);
+}
+
+}  // namespace kelvor::scenes

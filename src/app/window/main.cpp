@@ -1,0 +1,65 @@
+// kelvor: the game, in a window.
+#include <ctime>
+#include <random>
+
+#include "app/app.h"
+#include "app/command_line.h"
+#include "drivers/net/curl_http_client.h"
+#include "drivers/sdl/sdl_audio.h"
+#include "drivers/sdl/sdl_device.h"
+#include "drivers/sdl/sdl_fonts.h"
+#include "drivers/sdl/sdl_picture_codec.h"
+#include "drivers/sdl/window.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/engine.h"
+#include "platform/storage/files.h"
+#include "platform/ui/stage.h"
+
+namespace kelvor {
+namespace {
+
+std::uint64_t FreshSeed() {
+  std::random_device entropy;
+  return std::uint64_t{entropy()} << 32 | entropy();
+}
+
+void FollowSystemDate() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  Use<Clock>().FollowDate([] { return std::chrono::floor<Date::duration>(std::chrono::system_clock::now()); },
+                          std::chrono::seconds(local.tm_gmtoff));
+}
+
+bool IsLoopback(std::string_view server) {
+  return server.starts_with("127.") || server.starts_with("localhost:") || server.starts_with("[::1]:");
+}
+
+int Play(const LaunchOptions& options) {
+  Configuration configuration = options.configuration;
+  const Application application = DescribeApplication(options.dataFolder, configuration);
+  const FolderLock lock(options.dataFolder);
+  const auto fonts = std::make_shared<SdlFonts>(application.shareFolder);
+  Window window("Kelvor", *fonts, application.shareFolder + "/art/app_icon.png");
+
+  if (configuration.server.empty()) configuration.server = "127.0.0.1:7450";
+
+  Engine engine(FreshSeed(), application);
+  FollowSystemDate();
+  Registry::Current().Put<Fonts>(fonts);
+  Provide<PictureCodec, SdlPictureCodec>();
+  Provide<AudioOutput, SdlAudio>();
+  Provide<Device, SdlDevice>(IsLoopback(configuration.server));
+  Provide<HttpClient, CurlHttpClient>();
+
+  StartApp(configuration);
+  window.Run(engine, []() -> const DrawList& { return Use<Stage>().Draw(); });
+  return 0;
+}
+
+}  // namespace
+}  // namespace kelvor
+
+int main(int argc, char** argv) {
+  return kelvor::RunProgram(kelvor::Program::Game, argc, argv, kelvor::Play);
+}

@@ -1,0 +1,30 @@
+// Window: shows the game on the desktop and drives its engine in real time.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "drivers/sdl/sdl_fonts.h"
+#include "platform/engine/engine.h"
+#include "platform/graphics/draw_list.h"
+
+namespace kelvor {
+
+class Window {
+ public:
+  // Throws std::runtime_error, with one line for the player, where there is no display. `fonts` must outlive
+  // the window. An icon that cannot be read is left out.
+  Window(const std::string& title, SdlFonts& fonts, const std::string& iconFile);
+  ~Window();
+
+  // Runs frames until the window is closed, SIGINT or SIGTERM arrives or the app asks to quit, then quits the
+  // engine. `draw` is called after each frame.
+  void Run(Engine& engine, const std::function<const DrawList&()>& draw);
+
+ private:
+  class Host;
+  std::unique_ptr<Host> host_;
+};
+
+}  // namespace kelvor

@@ -1,0 +1,29 @@
+// Slider: a value from 0 to 1 shown as a bar, which the player can set unless it only shows progress.
+#pragma once
+
+#include "platform/ui/pointer_target.h"
+
+namespace kelvor {
+
+class Slider : public PointerTarget {
+ public:
+  // Both optional. The fill's right anchor and the handle's anchor follow the value.
+  Ref<Node> fill;
+  Ref<Node> handle;
+  bool interactable = true;
+  Event<float> OnValueChanged;
+
+  float Value() const { return value_; }
+  void SetValue(float value);
+
+ private:
+  void OnEnable() override { Show(); }
+  bool TakesDrags() const override { return interactable; }
+  void Pressed(PointerData data) override { Dragged(data); }
+  void Dragged(PointerData data) override;
+  void Show();
+
+  float value_ = 0;
+};
+
+}  // namespace kelvor

@@ -1,0 +1,32 @@
+#include "support/bench/bench.h"
+
+#include <cstdio>
+
+#include "platform/engine/scenes.h"
+
+namespace kelvor::test {
+
+Bench::Bench() : app(1, {.dataFolder = data.Path(), .shareFolder = FindShareFolder()}) {}
+
+Bench::~Bench() {
+  EXPECT_EQ(app.engine().EscapedExceptions(), expectedExceptions);
+  PrintEndOfLogIfFailed(log);
+}
+
+Node& Bench::Open(const Template& build, std::string name) {
+  Node& root = Use<Scenes>().Open(std::move(name), build);
+  app.Step();
+  return root;
+}
+
+void PrintEndOfLogIfFailed(const LogCapture& log) {
+  if (!testing::Test::HasFailure()) return;
+  constexpr std::size_t kLines = 30;
+  const std::vector<std::string> lines = log.Lines();
+  for (std::size_t i = lines.size() - std::min(lines.size(), kLines); i < lines.size(); ++i) {
+    std::printf("  log: %s\n", lines[i].c_str());
+  }
+  for (const std::string& error : log.Lines(LogLevel::Error)) std::printf("  error: %s\n", error.c_str());
+}
+
+}  // namespace kelvor::test

@@ -1,0 +1,40 @@
+#include "support/journey/journey.h"
+
+#include "app/scenes/scenes.h"
+
+namespace kelvor::test {
+
+Journey::Journey() { options.dataFolder = data.Path(); }
+
+Journey::~Journey() {
+  Quit();
+  PrintEndOfLogIfFailed(log);
+}
+
+void Journey::Launch(const Action& prepare) {
+  Quit();
+  app = std::make_unique<HeadlessApp>(options, prepare);
+  Log::SetFilter(LogLevel::Info);
+}
+
+void Journey::LaunchToLobby(const Action& prepare) {
+  Launch(prepare);
+  ArriveIn(scenes::kLobby);
+}
+
+void Journey::Quit() {
+  if (!app) return;
+  app->engine().Quit();
+  EXPECT_EQ(app->engine().EscapedExceptions(), 0);
+  app.reset();
+}
+
+void Journey::ArriveIn(std::string_view scene, double seconds) {
+  if (!app->WaitFor([&] { return app->IsLoaded(scene); }, seconds)) {
+    throw std::runtime_error(std::string(scene) + " was not loaded");
+  }
+  app->UntilGone("loading screen");
+  app->Wait(2 * Driver::kFrameSeconds);
+}
+
+}  // namespace kelvor::test

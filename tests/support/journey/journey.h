@@ -1,0 +1,33 @@
+// Journey: the fixture for playing the shipped scenes by pointer input.
+#pragma once
+
+#include <memory>
+
+#include "app/headless/headless_app.h"
+#include "support/bench/bench.h"
+
+namespace kelvor::test {
+
+// The test fails if an exception leaves a callback. Every log line is captured, whatever the app's filter.
+class Journey : public testing::Test {
+ protected:
+  Journey();
+  ~Journey() override;
+
+  // Starts the app on the test's data folder, quitting a running one first. See HeadlessApp for `prepare`.
+  void Launch(const Action& prepare = {});
+  // The same, and waits until the loading screen has uncovered the lobby.
+  void LaunchToLobby(const Action& prepare = {});
+  void Quit();
+  // Waits until the scene is loaded and the loading screen is gone.
+  void ArriveIn(std::string_view scene, double seconds = 60);
+
+  TempFolder data;
+  LogCapture log;
+  LaunchOptions options;
+  std::unique_ptr<HeadlessApp> app;
+  // Owns the test's own listeners.
+  Lifetime lifetime;
+};
+
+}  // namespace kelvor::test
