@@ -1,4 +1,5 @@
 #include "app/scenes/scenes.h"
+#include "app/scenes/services/services.h"
 #include "app/scenes/shell/shell.h"
 
 namespace kelvor::scenes {
@@ -7,6 +8,9 @@ namespace kelvor::scenes {
 void BuildPersistentScene(Node& root) {
   AddShellManagers(root);
   AddShellOverlays(root);
+  AddServiceManagers(root);
+  AddHouseAds(root);
+  AddSignInSheet(root);
 
   AddBoot(root);
 }

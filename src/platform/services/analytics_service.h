@@ -39,9 +39,10 @@ class AnalyticsService : public Service {
   // The same check, answered on the main thread.
   void CheckDependenciesOnMainThread(Callback<DependencyStatus> done);
 
-  // These three may be called on any thread.
+  // These two may be called on any thread.
   virtual std::string DeviceId() const = 0;
   virtual void SetUserId(const std::string& id) = 0;
+
   virtual void LogEvent(const std::string& name, const EventParameters& parameters) = 0;
 
   void Pump() override { answers_.RunPosted(); }
@@ -49,7 +50,7 @@ class AnalyticsService : public Service {
  private:
   // A Callback must stay on the main thread, so the worker only gets its place in this list.
   std::list<Callback<DependencyStatus>> waiting_;
-  MainThreadQueue answers_;
+  ActionQueue answers_;
   SharedOwner owner_;
 };
 

@@ -4,6 +4,11 @@
 
 namespace kelvor {
 
+std::string PngOf(const DownloadedPicture& picture) {
+  return picture.bytes.starts_with("\x89PNG") ? picture.bytes
+                                              : Use<PictureCodec>().EncodePng(*picture.sprite);
+}
+
 void DownloadPicture(std::string url, Callback<DownloadedPicture> done, float timeoutSeconds) {
   const auto decode = [done](HttpResponse response) {
     if (!response.Ok()) return done({.error = response.error});

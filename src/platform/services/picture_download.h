@@ -14,6 +14,9 @@ struct DownloadedPicture {
   std::string error;  // empty on success
 };
 
+// Of a successful download: the file itself where it is a PNG, otherwise encoded anew.
+std::string PngOf(const DownloadedPicture& picture);
+
 // Answers once, in a later frame. The address may come from another player: time, size and pixels are
 // bounded.
 void DownloadPicture(std::string url, Callback<DownloadedPicture> done, float timeoutSeconds = 10);

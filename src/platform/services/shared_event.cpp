@@ -2,12 +2,12 @@
 
 namespace kelvor {
 
-void MainThreadQueue::Post(Action action) {
+void ActionQueue::Post(Action action) {
   const std::scoped_lock lock(mutex_);
   actions_.push_back(std::move(action));
 }
 
-void MainThreadQueue::RunPosted() {
+void ActionQueue::RunPosted() {
   std::vector<Action> due;
   {
     const std::scoped_lock lock(mutex_);

@@ -1,6 +1,6 @@
 // The counterparts of Owner, Callback and Event for services that call back on a thread of their own.
 //
-// What runs there must not touch a Ref, an Event or Use<T>(); it hands such work to a MainThreadQueue.
+// What runs there must not touch a Ref, an Event or Use<T>(); it hands such work to an ActionQueue.
 #pragma once
 
 #include <atomic>
@@ -91,8 +91,8 @@ class SharedEvent {
   std::vector<SharedCallback<Args...>> listeners_;
 };
 
-// Work handed over from any thread, run by whoever owns the queue on the main thread.
-class MainThreadQueue {
+// Work handed over from any thread and run by whoever owns the queue.
+class ActionQueue {
  public:
   void Post(Action action);
   // In order of arrival. What is posted meanwhile waits for the next call.

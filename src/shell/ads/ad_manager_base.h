@@ -125,7 +125,7 @@ class AdManagerBase : public Component {
   // The real time at which a close without a reward stops waiting for one.
   std::optional<double> closeSettlesAt_;
 
-  MainThreadQueue AllEventActions;
+  ActionQueue AllEventActions;
   SharedOwner initializationListener_, bannerListener_, interstitialListener_, rewardedListener_;
 };
 

@@ -19,7 +19,7 @@ class TestAdInLobby final : public Component {
   void OnUpdate() override { shows_.RunPosted(); }
   void OnDestroy() override { listener_.EndCallbacks(); }
 
-  MainThreadQueue shows_;
+  ActionQueue shows_;
   SharedOwner listener_;
 };
 

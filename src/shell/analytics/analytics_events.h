@@ -1,6 +1,8 @@
 // The vocabulary of the kit's analytics.
 #pragma once
 
+#include "shell/game/game_constants.h"
+
 namespace kelvor::DurvKit::Analytics {
 
 struct AnalyticsEventsCounter {
@@ -44,10 +46,6 @@ struct AnalyticsEventsExtras {
   static constexpr const char* BTN_SEARCH = "search";
 };
 
-struct GameConstants {
-  static constexpr const char* INSTALL_TIME_KEY = "install_time_key";
-  static constexpr const char* GAME_URL_GPLAY = "market://details?id=org.example.kelvor";
-  static constexpr const char* GAME_PACKAGE_NAME = "org.example.kelvor";
-};
+using GameConstants = kelvor::GameConstants;
 
 }  // namespace kelvor::DurvKit::Analytics

@@ -2,6 +2,7 @@
 #include "app/configuration.h"
 #include "app/scenes/shell/shell.h"
 #include "platform/engine/node.h"
+#include "shell/analytics/system_analytics_handler.h"
 #include "shell/debug/durv_prerequisite.h"
 #include "shell/game/game_manager.h"
 #include "shell/network/internet_checker.h"
@@ -13,6 +14,8 @@ namespace kelvor::scenes {
 void AddShellManagers(Node& root) {
   Node& managers = root.AddChild("managers").Sized(0, 0);
   managers.Add<DurvKit::Utility::DurvPrerequisite>();
+  // Before the game manager, to hear its first announcement.
+  managers.Add<DurvKit::Analytics::SystemAnalyticsHandler>();
 
   auto& gameManager = managers.Add<DurvKit::GameManagementSystem::GameManager>();
   gameManager.m_AppTemplate = &Use<Catalogue>().app;
