@@ -1,3 +1,4 @@
+#include "app/scenes/lobby/lobby.h"
 #include "app/scenes/scenes.h"
 #include "app/scenes/services/services.h"
 #include "app/scenes/shell/shell.h"
@@ -11,6 +12,7 @@ void BuildPersistentScene(Node& root) {
   AddServiceManagers(root);
   AddHouseAds(root);
   AddSignInSheet(root);
+  AddPlayerAccount(root);
 
   AddBoot(root);
 }
