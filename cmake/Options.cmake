@@ -26,6 +26,8 @@ if(KELVOR_SANITIZE)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # Instrumented code makes this analysis report the standard library; the release build still runs it.
     add_compile_options(-Wno-maybe-uninitialized)
+    # Asio uses memory fences, which ThreadSanitizer does not model.
+    add_compile_options($<$<STREQUAL:${KELVOR_SANITIZE},thread>:-Wno-tsan>)
   endif()
 endif()
 
