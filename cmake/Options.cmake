@@ -27,7 +27,9 @@ if(KELVOR_SANITIZE)
     # Instrumented code makes this analysis report the standard library; the release build still runs it.
     add_compile_options(-Wno-maybe-uninitialized)
     # Asio uses memory fences, which ThreadSanitizer does not model.
-    add_compile_options($<$<STREQUAL:${KELVOR_SANITIZE},thread>:-Wno-tsan>)
+    if(KELVOR_SANITIZE STREQUAL "thread")
+      add_compile_options(-Wno-tsan)
+    endif()
   endif()
 endif()
 
