@@ -9,6 +9,7 @@ namespace kelvor::scenes {
 void BuildPersistentScene(Node& root) {
   AddShellManagers(root);
   AddShellOverlays(root);
+  AddDialogs(root);
   AddServiceManagers(root);
   AddHouseAds(root);
   AddSignInSheet(root);

@@ -6,6 +6,7 @@
 #include "lobby/wheel/spin_system.h"
 #include "platform/engine/input.h"
 #include "shell/game/game_manager.h"
+#include "shell/ui/settings_popup.h"
 #include "shell/ui/toast_notification.h"
 
 namespace kelvor {
@@ -46,7 +47,10 @@ bool KelvorMenu::CheckIfHaveEnoughCoins() {
   return true;
 }
 
-void KelvorMenu::ShowSettings() {}
+void KelvorMenu::ShowSettings() {
+  using namespace DurvKit::UI;
+  if (const auto popup = SettingsPopup::instance()) popup->Show(SettingsGroupID::MAINLOBBY);
+}
 
 void KelvorMenu::LoadLobbyScene() { GameManager::instance()->CloseGame(); }
 
