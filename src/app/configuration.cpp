@@ -20,6 +20,9 @@ void Configuration::Fields(JsonFields& field) {
   field("kitAdUnits", kitAdUnits);
   field("hubAdUnits", hubAdUnits);
   field("mediationAppKey", mediationAppKey);
+  field("aboutUrl", aboutUrl);
+  field("privacyUrl", privacyUrl);
+  field("botPicturesUrl", botPicturesUrl);
   field("bootProbeUrl", bootProbeUrl);
   field("internetProbeUrl", internetProbeUrl);
   field("lobbyProbeUrl", lobbyProbeUrl);

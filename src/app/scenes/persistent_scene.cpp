@@ -11,6 +11,7 @@ void BuildPersistentScene(Node& root) {
   AddServiceManagers(root);
   AddHouseAds(root);
   AddSignInSheet(root);
+  AddDialogs(root);
 
   AddBoot(root);
 }
