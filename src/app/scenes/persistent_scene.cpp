@@ -1,3 +1,4 @@
+#include "app/scenes/lobby/lobby.h"
 #include "app/scenes/scenes.h"
 #include "app/scenes/services/services.h"
 #include "app/scenes/shell/shell.h"
@@ -8,10 +9,11 @@ namespace kelvor::scenes {
 void BuildPersistentScene(Node& root) {
   AddShellManagers(root);
   AddShellOverlays(root);
+  AddDialogs(root);
   AddServiceManagers(root);
   AddHouseAds(root);
   AddSignInSheet(root);
-  AddDialogs(root);
+  AddPlayerAccount(root);
 
   AddBoot(root);
 }

@@ -9,9 +9,10 @@
 namespace kelvor {
 
 struct DownloadedPicture {
-  Sprite sprite;      // none on failure
-  std::string bytes;  // the file as it came
-  std::string error;  // empty on success
+  Sprite sprite;                // none on failure
+  std::string bytes;            // the file as it came
+  std::string error;            // empty on success
+  bool isNetworkError = false;  // no answer came at all
 };
 
 // Of a successful download: the file itself where it is a PNG, otherwise encoded anew.
