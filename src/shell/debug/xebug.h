@@ -18,6 +18,10 @@ class Xebug : public Component, public SingleInstance<Xebug> {
 
   // Also copies the line to the log.
   void Write(const std::string& _line);
+  // Write, where there is such a log.
+  static void Trace(const std::string& line) {
+    if (instance()) instance()->Write(line);
+  }
   void Clear();
   void PrintLine();
 
