@@ -19,6 +19,7 @@ void StartApp(const Configuration& configuration) {
   Scenes& all = Use<Scenes>();
   all.Register(scenes::kLobby, scenes::BuildLobbyScene);
 
+  all.Register(scenes::kMatchmaking, scenes::BuildMatchmakingScene);
   all.Open(scenes::kPersistent, scenes::BuildPersistentScene);
 }
 

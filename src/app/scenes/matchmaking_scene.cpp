@@ -1,5 +1,7 @@
+#include "app/configuration.h"
 #include "app/scenes/cards/card_templates.h"
 #include "app/scenes/cards/seat_identities.h"
+#include "app/scenes/lobby/top_bar.h"
 #include "app/scenes/scenes.h"
 #include "app/theme/palette.h"
 #include "app/theme/widgets.h"
@@ -7,6 +9,7 @@
 #include "lobby/chips/chip_system.h"
 #include "lobby/effects/always_spin.h"
 #include "matchmaking/lobby_controller.h"
+#include "matchmaking/settings/server_settings_configurator.h"
 #include "matchmaking/widgets/bid.h"
 #include "platform/engine/node.h"
 #include "platform/engine/random.h"
@@ -116,6 +119,12 @@ void AddTip(Node& area) {
 }
 }  // namespace
 
+void AddServerSettings(Node& root) {
+  auto& settings = root.AddChild("server settings").Sized(0, 0).Add<ServerConfigSolver::PhotonServerSettingsConfigurator>();
+  settings.DevelopmentServer = Use<Configuration>().developmentRoomServer;
+  settings.ReleaseBuildServer = Use<Configuration>().releaseRoomServer;
+}
+
 void BuildMatchmakingScene(Node& root) {
   AddBackground(root);
   Node& area = AddSafeArea(root);
@@ -142,6 +151,7 @@ void BuildMatchmakingScene(Node& root) {
   controller._StateDebug = AddLabel(status, "status", "Getting ready...", kLabel, {500, 70});
   controller._StateDebug->node().At(30, 0);
   AddTip(area);
+  AddTopBar(area);
 }
 
 }  // namespace kelvor::scenes

@@ -9,6 +9,9 @@
 
 namespace kelvor {
 
+// How a debug line spells a flag.
+constexpr const char* TrueOrFalse(bool flag) { return flag ? "True" : "False"; }
+
 // Its object's first child is the visible panel.
 class Xebug : public Component, public SingleInstance<Xebug> {
  public:
