@@ -1,0 +1,49 @@
+// The message decoder with the rooms and the match behind it. Each line of the input starts with a byte that
+// picks one of four connections; the rest is a frame, "t" to let time pass, or nothing to hang up.
+#include <array>
+#include <cstdlib>
+#include <utility>
+
+#include "server/match/match_options.h"
+#include "server/rooms/room_service.h"
+
+namespace {
+
+using namespace kelvor;
+
+struct Listener final : server::Peer {
+  void Send(const std::string& frame) override {
+    // Whatever members say, what the others are sent must be a message, or it would cost them their
+    // connection.
+    if (!open || !rooms::wire::DecodeReply(frame)) std::abort();
+  }
+  void Close(std::string_view) override { open = false; }
+
+  bool open = false;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::array<Listener, 4> peers;
+  server::RoomService service(server::MatchPlugins({}));
+  server::Time now{};
+  for (std::string_view input(reinterpret_cast<const char*>(data), size); !input.empty();) {
+    Listener& peer = peers[static_cast<unsigned char>(input[0]) % peers.size()];
+    const std::string_view frame = input.substr(1, input.find('\n', 1) - 1);
+    input.remove_prefix(std::min(input.size(), frame.size() + 2));
+    rooms::wire::DecodeReply(frame);
+    if (frame.empty()) {
+      service.Closed(peer);
+      peer.open = false;
+    } else if (frame == "t") {
+      service.Advance(now = service.NextDeadline().value_or(now));
+    } else {
+      if (!std::exchange(peer.open, true)) service.Open(peer, now);
+      service.Receive(peer, frame, now);
+    }
+  }
+  for (Listener& peer : peers) service.Closed(peer);
+  if (service.ConnectionCount() != 0 || service.RoomCount() != 0 || service.NextDeadline()) std::abort();
+  return 0;
+}

@@ -1,0 +1,67 @@
+// One room: its members, master, properties and plugin. It tells its members of every change.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "server/rooms/peer.h"
+#include "server/rooms/plugin.h"
+
+namespace kelvor::server {
+
+// Whether a room may hold these properties.
+bool AreWithinBounds(const rooms::Properties& properties);
+
+class Room {
+ public:
+  Room(std::string name, const rooms::wire::Create& options);
+  Room(const Room&) = delete;
+
+  void SetPlugin(std::unique_ptr<Plugin> value) { plugin = std::move(value); }
+
+  int MaxPlayers() const { return maxPlayers; }
+  int Master() const { return master; }
+  // In order of actor number.
+  const std::vector<rooms::Member>& Members() const { return members; }
+  // Whether a random join may bring somebody here.
+  bool IsJoinable() const;
+  bool Matches(const rooms::wire::JoinRandom& wish) const;
+
+  // Returns the new member's actor number.
+  int Add(Peer& peer, const std::string& nickname);
+  void Remove(int actor);
+
+  // Both return false, and change nothing, when the room cannot allow it.
+  bool Change(const rooms::wire::RoomChange& change);
+  bool ClaimMaster(int actor);
+
+  void Call(int sender, const rooms::wire::Call& call);
+  void Raise(int sender, const rooms::wire::Raise& event, Time now);
+
+  std::optional<Time> Deadline() const { return plugin ? plugin->Deadline() : std::nullopt; }
+  void OnDeadline(Time now) { plugin->OnDeadline(now); }
+
+  // For the plugin: a member's event, and one of its own, to all.
+  void PassOn(int sender, const rooms::wire::Raise& event);
+  void Announce(unsigned char code, std::string text);
+
+ private:
+  static constexpr int kNobody = 0;
+  void Broadcast(const rooms::wire::Reply& reply, int except = kNobody);
+  std::size_t PlaceOf(int actor) const;
+
+  std::string name;
+  int maxPlayers;
+  rooms::Properties properties;
+  std::vector<std::string> listed;
+  bool open = true;
+  bool visible = true;
+  int master = kNobody;
+  int lastActor = kNobody;
+  std::vector<rooms::Member> members;
+  std::vector<Peer*> peers;  // One for each of `members`.
+  std::unique_ptr<Plugin> plugin;
+};
+
+}  // namespace kelvor::server

@@ -1,0 +1,206 @@
+#include "server/rooms/room_service.h"
+
+#include <algorithm>
+
+namespace kelvor::server {
+namespace {
+
+namespace wire = rooms::wire;
+
+constexpr Time kFrameInterval = Time(std::chrono::seconds(1)) / kFramesPerSecond;
+constexpr char kNotInRoom[] = "not in a room";
+constexpr char kInRoom[] = "already in a room";
+constexpr char kTooManyProperties[] = "too many or too long properties";
+
+std::string CutAtCharacter(const std::string& text, std::size_t maxBytes) {
+  std::size_t size = std::min(text.size(), maxBytes);
+  while (size > 0 && (text[size] & 0xC0) == 0x80) --size;
+  return text.substr(0, size);
+}
+
+bool IsListWithinBounds(const std::vector<std::string>& keys) {
+  std::size_t bytes = 0;
+  for (const std::string& key : keys) bytes += key.size();
+  return keys.size() <= kMaxProperties && bytes <= kMaxPropertyBytes;
+}
+
+}  // namespace
+
+RoomService::RoomService(PluginFactory plugins, std::size_t maxConnections)
+    : plugins(std::move(plugins)), maxConnections(maxConnections) {}
+
+void RoomService::Open(Peer& peer, Time now) {
+  if (connections.size() >= maxConnections) return peer.Close("the server is full");
+  Connection& connection = connections[&peer];
+  connection = {.peer = &peer, .number = ++lastConnection, .openedAt = now, .rateClock = now};
+  awaitingHello[connection.number] = &connection;
+}
+
+void RoomService::CountFrame(Peer& peer, Time now) {
+  const auto found = connections.find(&peer);
+  if (found == connections.end()) return;
+  Time& clock = found->second.rateClock;
+  if (clock - now > kFrameBurst * kFrameInterval) return Expel(peer, "too many frames");
+  clock = std::max(clock, now) + kFrameInterval;
+}
+
+void RoomService::Receive(Peer& peer, std::string_view frame, Time now) {
+  CountFrame(peer, now);
+  const auto found = connections.find(&peer);
+  if (found == connections.end()) return;
+  Connection& from = found->second;
+
+  const std::optional<wire::Request> request = wire::DecodeRequest(frame);
+  if (!request) return Expel(peer, "not a message");
+  if (!from.greeted && !std::holds_alternative<wire::Hello>(*request))
+    return Expel(peer, "hello comes first");
+  std::visit(
+      [&](const auto& message) {
+        if (const Refusal reason = Serve(from, message, now)) {
+          peer.Send(wire::Encode(wire::Refused{std::string(message.kOp), reason}));
+        }
+      },
+      *request);
+  if (from.room) Refile(*from.room);
+}
+
+void RoomService::Closed(Peer& peer) {
+  const auto found = connections.find(&peer);
+  if (found == connections.end()) return;
+  if (found->second.room) LeaveRoom(found->second);
+  awaitingHello.erase(found->second.number);
+  connections.erase(found);
+}
+
+std::optional<Time> RoomService::NextDeadline() const {
+  std::optional<Time> next;
+  if (!awaitingHello.empty()) next = awaitingHello.begin()->second->openedAt + kHelloTimeout;
+  if (!deadlines.empty()) next = std::min(next.value_or(Time::max()), deadlines.begin()->first);
+  return next;
+}
+
+void RoomService::Advance(Time now) {
+  while (!awaitingHello.empty() && awaitingHello.begin()->second->openedAt + kHelloTimeout <= now) {
+    Expel(*awaitingHello.begin()->second->peer, "no hello");
+  }
+  while (!deadlines.empty() && deadlines.begin()->first <= now) {
+    const RoomId id = deadlines.begin()->second;
+    rooms.at(id).room->OnDeadline(now);
+    Refile(id);
+  }
+}
+
+RoomService::Refusal RoomService::Serve(Connection& from, const wire::Hello& hello, Time) {
+  if (from.greeted) return "hello was said already";
+  if (hello.version.size() > kMaxVersionBytes) return "the version is too long";
+  from.greeted = true;
+  from.version = hello.version;
+  from.nickname = CutAtCharacter(hello.nickname, kMaxNicknameBytes);
+  awaitingHello.erase(from.number);
+  from.peer->Send(wire::Encode(wire::Welcome{}));
+  return nullptr;
+}
+
+// The lobby lists nothing, so being in it is only the client's to remember.
+RoomService::Refusal RoomService::Serve(Connection& from, const wire::JoinLobby&, Time) {
+  if (from.room) return kInRoom;
+  from.peer->Send(wire::Encode(wire::JoinedLobby{}));
+  return nullptr;
+}
+
+RoomService::Refusal RoomService::Serve(Connection& from, const wire::LeaveLobby&, Time) {
+  from.peer->Send(wire::Encode(wire::LeftLobby{}));
+  return nullptr;
+}
+
+RoomService::Refusal RoomService::Serve(Connection& from, const wire::JoinRandom& wish, Time) {
+  if (from.room) return kInRoom;
+  for (const auto& [id, hosted] : joinable) {
+    if (hosted->version != from.version || !hosted->room->Matches(wish)) continue;
+    Enter(from, id);
+    return nullptr;
+  }
+  return "no room matches";
+}
+
+RoomService::Refusal RoomService::Serve(Connection& from, const wire::Create& options, Time) {
+  if (from.room) return kInRoom;
+  if (options.maxPlayers < 1 || options.maxPlayers > kMaxRoomSize) return "maxPlayers is out of range";
+  if (!AreWithinBounds(options.properties) || !IsListWithinBounds(options.listed)) return kTooManyProperties;
+  auto room = std::make_unique<Room>("room-" + std::to_string(lastRoom + 1), options);
+  if (!options.plugin.empty()) {
+    std::unique_ptr<Plugin> plugin = plugins ? plugins(options.plugin, *room) : nullptr;
+    if (!plugin) return "no such plugin for a room of this size";
+    room->SetPlugin(std::move(plugin));
+  }
+  rooms[++lastRoom] = {std::move(room), from.version};
+  Enter(from, lastRoom);
+  return nullptr;
+}
+
+RoomService::Refusal RoomService::Serve(Connection& from, const wire::Leave&, Time) {
+  if (!from.room) return kNotInRoom;
+  LeaveRoom(from);
+  from.peer->Send(wire::Encode(wire::Left{}));
+  return nullptr;
+}
+
+RoomService::Refusal RoomService::Serve(Connection& from, const wire::SetRoom& change, Time) {
+  if (!from.room) return kNotInRoom;
+  return RoomOf(from)->Change(change) ? nullptr : kTooManyProperties;
+}
+
+RoomService::Refusal RoomService::Serve(Connection& from, const wire::ClaimMaster&, Time) {
+  if (!from.room) return kNotInRoom;
+  return RoomOf(from)->ClaimMaster(from.actor) ? nullptr : "the master cannot change now";
+}
+
+RoomService::Refusal RoomService::Serve(Connection& from, const wire::Call& call, Time) {
+  if (!from.room) return kNotInRoom;
+  RoomOf(from)->Call(from.actor, call);
+  return nullptr;
+}
+
+RoomService::Refusal RoomService::Serve(Connection& from, const wire::Raise& event, Time now) {
+  if (!from.room) return kNotInRoom;
+  RoomOf(from)->Raise(from.actor, event, now);
+  return nullptr;
+}
+
+Room* RoomService::RoomOf(const Connection& connection) { return rooms.at(*connection.room).room.get(); }
+
+void RoomService::Enter(Connection& connection, RoomId id) {
+  connection.room = id;
+  connection.actor = RoomOf(connection)->Add(*connection.peer, connection.nickname);
+}
+
+void RoomService::LeaveRoom(Connection& connection) {
+  RoomOf(connection)->Remove(connection.actor);
+  Refile(*connection.room);
+  connection.room.reset();
+}
+
+void RoomService::Refile(RoomId id) {
+  HostedRoom& hosted = rooms.at(id);
+  const bool empty = hosted.room->Members().empty();
+
+  const std::optional<Time> deadline = empty ? std::nullopt : hosted.room->Deadline();
+  if (deadline != hosted.deadline) {
+    if (hosted.deadline) deadlines.erase({*hosted.deadline, id});
+    if (deadline) deadlines.insert({*deadline, id});
+    hosted.deadline = deadline;
+  }
+  if (!empty && hosted.room->IsJoinable()) {
+    joinable.try_emplace(id, &hosted);
+  } else {
+    joinable.erase(id);
+  }
+  if (empty) rooms.erase(id);
+}
+
+void RoomService::Expel(Peer& peer, std::string_view reason) {
+  Closed(peer);
+  peer.Close(reason);
+}
+
+}  // namespace kelvor::server

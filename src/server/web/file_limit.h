@@ -1,0 +1,15 @@
+// Every connection is a file descriptor, and a process starts with far fewer than it may have.
+#pragma once
+
+#include <sys/resource.h>
+
+namespace kelvor::server {
+
+inline void RaiseFileLimit() {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
+}
+
+}  // namespace kelvor::server

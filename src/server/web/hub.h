@@ -1,0 +1,45 @@
+// What the connections of one web server share: its loop, its clock and the logic behind it.
+#pragma once
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <utility>
+
+#include "server/rooms/room_service.h"
+#include "server/web/web_server.h"
+
+namespace kelvor::server {
+
+namespace asio = boost::asio;
+using Error = boost::system::error_code;
+using Clock = std::chrono::steady_clock;
+// Naming the executor spares every socket and operation a type-erased copy of it.
+using Executor = asio::io_context::executor_type;
+using Socket = asio::basic_stream_socket<asio::ip::tcp, Executor>;
+using Timer = asio::basic_waitable_timer<Clock, asio::wait_traits<Clock>, Executor>;
+
+class Hub {
+ public:
+  explicit Hub(const ServerOptions& options);
+
+  Time Now() const { return std::chrono::duration_cast<Time>(Clock::now() - started); }
+  // Call after anything that may have given the rooms an earlier deadline.
+  void Reschedule();
+
+  RoomService rooms;
+  Routes routes;
+  std::size_t httpConnections = 0;
+  // After all that connections use: they live in its handlers and end with it.
+  asio::io_context loop{1};
+
+ private:
+  Clock::time_point started = Clock::now();
+  Timer alarm{loop};
+  std::optional<Time> alarmAt;
+};
+
+// Answers the requests of a new connection until it ends or becomes a room connection.
+void ServeHttp(Hub& hub, Socket socket);
+
+}  // namespace kelvor::server

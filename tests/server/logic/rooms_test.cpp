@@ -1,0 +1,127 @@
+#include "bench.h"
+
+namespace kelvor::server {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+wire::Create RoomFor(const std::string& game, int size = 3) { return {size, {{"gId", game}}, {"gId"}}; }
+
+TEST(Rooms, TellMembersOfEachOtherAndHandOnTheMaster) {
+  Bench bench;
+  TestPeer &ada = bench.Greet("Ada"), &ben = bench.Greet("Ben"), &cy = bench.Greet("Cy");
+  bench.Ask(ada, RoomFor("7"));
+  EXPECT_THAT(
+      bench.Ask(ben, wire::JoinRandom{{{"gId", "7"}}, 3}),
+      ElementsAre(R"({"op":"joined","room":"room-1","created":false,"actor":2,"master":1,"maxPlayers":3,)"
+                  R"("members":[{"actor":1,"nickname":"Ada"},{"actor":2,"nickname":"Ben"}],)"
+                  R"("properties":{"gId":"7"},"open":true,"visible":true})"));
+  EXPECT_THAT(ada.Take(), ElementsAre(R"({"op":"entered","actor":2,"nickname":"Ben"})"));
+  bench.Send(cy, wire::JoinRandom{});
+  bench.Forget();
+
+  bench.Send(ben, wire::Call{{4, "Wave", {"hi"}}, wire::Target::Others});
+  bench.Send(ben, wire::Call{{4, "Ready"}, wire::Target::Master});
+  bench.Send(ben, wire::Raise{9, {"x"}});
+  bench.Send(ben, wire::SetRoom{{.visible = false}});
+  const std::string wave = R"({"op":"call","view":4,"method":"Wave","args":["hi"],"sender":2})";
+  const std::string event = R"({"op":"event","code":9,"params":{"1":"x","2":2}})";
+  const std::string change = R"({"op":"roomChanged","visible":false})";
+  EXPECT_THAT(ada.Take(), ElementsAre(wave, HasSubstr("Ready"), event, change));
+  EXPECT_THAT(ben.Take(), ElementsAre(event, change));
+  EXPECT_THAT(cy.Take(), ElementsAre(wave, event, change));
+
+  EXPECT_THAT(bench.Ask(ada, wire::Leave{}), ElementsAre(R"({"op":"left"})"));
+  bench.Send(cy, wire::ClaimMaster{});
+  EXPECT_THAT(ben.Take(),
+              ElementsAre(R"({"op":"memberLeft","actor":1})", R"({"op":"masterChanged","master":2})",
+                          R"({"op":"masterChanged","master":3})"));
+  bench.service.Closed(ben);
+  bench.service.Closed(cy);
+  EXPECT_EQ(bench.service.RoomCount(), 0u);
+}
+
+TEST(Rooms, ARandomJoinFindsTheOldestRoomThatFits) {
+  Bench bench;
+  bench.Send(bench.Greet("", "2"), RoomFor("7", 2));
+  bench.Send(bench.Greet(), RoomFor("8", 2));
+  bench.Send(bench.Greet(), RoomFor("7", 3));
+  bench.Send(bench.Greet(), wire::Create{2, {{"gId", "7"}}, /*listed=*/{}});
+  for (const wire::RoomChange& change : {wire::RoomChange{.open = false}, {.visible = false}, {}, {}}) {
+    TestPeer& host = bench.Greet();
+    bench.Send(host, RoomFor("7", 2));
+    bench.Send(host, wire::SetRoom{change});
+  }
+  const wire::JoinRandom wish{{{"gId", "7"}}, 2};
+  EXPECT_THAT(bench.Ask(bench.Greet(), wish), ElementsAre(HasSubstr("room-7")));
+  EXPECT_THAT(bench.Ask(bench.Greet(), wish), ElementsAre(HasSubstr("room-8")));
+  EXPECT_THAT(bench.Ask(bench.Greet(), wish), IsRefusal());
+}
+
+TEST(Rooms, RefuseWhatCannotBeServedAndKeepTheConnection) {
+  Bench bench;
+  TestPeer& peer = bench.Greet(std::string(kMaxNicknameBytes - 1, 'n') + "é");
+  const rooms::Properties half{{"a", std::string(kMaxPropertyBytes / 2, 'x')}};
+  for (const wire::Request& request : std::vector<wire::Request>{
+           wire::Hello{}, wire::Leave{}, wire::SetRoom{}, wire::ClaimMaster{}, wire::Call{}, wire::Raise{},
+           wire::Create{0}, wire::Create{kMaxRoomSize + 1}, wire::Create{.maxPlayers = 2, .plugin = "Other"},
+           wire::Create{.maxPlayers = 5, .plugin = "KelvorMatch"},
+           wire::Create{2, {{"a", std::string(kMaxPropertyBytes, 'x')}}}}) {
+    EXPECT_THAT(bench.Ask(peer, request), IsRefusal()) << wire::Encode(request).substr(0, 80);
+  }
+  EXPECT_EQ(bench.service.RoomCount(), 0u);
+  EXPECT_THAT(bench.Ask(peer, wire::Create{2, half}), ElementsAre(HasSubstr(R"(nnn"})")));
+  for (const wire::Request& request :
+       std::vector<wire::Request>{wire::JoinLobby{}, wire::JoinRandom{}, wire::Create{2},
+                                  wire::SetRoom{{{{{"b", half.at("a")}}}}}}) {
+    EXPECT_THAT(bench.Ask(peer, request), IsRefusal()) << wire::Encode(request).substr(0, 80);
+  }
+}
+
+TEST(Rooms, AFrameThatIsNoMessageEndsOnlyItsConnection) {
+  Bench bench;
+  TestPeer& host = bench.Greet();
+  bench.Send(host, wire::Create{2});
+  const std::string raise = R"({"op":"raise","code":1,"content":)";
+  for (const std::string& frame :
+       Frames{"", "[]", R"({"op":1})", R"({"op":"welcome"})", R"({"op":"leave"} x)", R"({"op":"raise"})",
+              R"({"op":"raise","code":256})", R"({"op":"raise","code":1.5})",
+              R"({"op":"setRoom","properties":{"a":1}})",
+              R"({"op":"call","view":1,"method":"m","target":"all"})", raise + "\"\xff\"}",
+              raise + std::string(8, '[') + std::string(8, ']') + "}",
+              raise + '"' + std::string(rooms::kMaxRequestBytes, 'x') + "\"}"}) {
+    SCOPED_TRACE(frame.substr(0, 80));
+    TestPeer& guest = bench.Greet();
+    bench.Send(guest, wire::JoinRandom{});
+    host.Take();
+    bench.service.Receive(guest, frame, bench.now);
+    EXPECT_TRUE(guest.closed);
+    EXPECT_THAT(host.Take(), ElementsAre(HasSubstr("memberLeft")));
+  }
+  EXPECT_EQ(bench.service.ConnectionCount(), 1u);
+}
+
+TEST(Rooms, BoundTheRateTheWaitForHelloAndTheCrowd) {
+  Bench bench(1, /*maxConnections=*/3);
+  TestPeer &talker = bench.Open(), &mute = bench.Open(), &rude = bench.Open();
+  EXPECT_TRUE(bench.Open().closed);
+  EXPECT_THAT(bench.Ask(rude, wire::JoinLobby{}), IsEmpty());
+  EXPECT_TRUE(rude.closed);
+
+  for (int i = 0; i < kFrameBurst; ++i) bench.Send(talker, wire::Hello{});
+  for (int i = 1; i < 10 * kFramesPerSecond; ++i) {
+    bench.Wait(20ms);
+    bench.Send(talker, wire::JoinLobby{});
+  }
+  EXPECT_FALSE(talker.closed || mute.closed);
+  bench.Wait(20ms);
+  EXPECT_TRUE(mute.closed);
+  for (int i = 0; i < 3; ++i) bench.Send(talker, wire::JoinLobby{});
+  EXPECT_TRUE(talker.closed);
+  EXPECT_FALSE(bench.service.NextDeadline());
+}
+
+}  // namespace
+}  // namespace kelvor::server

@@ -1,0 +1,99 @@
+"""A running kelvor-server, and a client of it written from docs/server.md alone."""
+import asyncio
+import http.client
+import json
+import os
+import resource
+import socket
+import subprocess
+import unittest
+
+import websockets
+
+SERVER = os.environ["KELVOR_SERVER"]
+PATIENCE = 20
+START_GAME, CARD_DIST, MOVE, TOGGLE, MOVE_END, HALT, START_TIMER, GAME_END = 1, 20, 30, 40, 50, 60, 80, 99
+
+
+class Client:
+    def __init__(self, connection):
+        self.connection = connection
+
+    async def send(self, op, **fields):
+        await self.connection.send(json.dumps({"op": op, **fields}))
+
+    async def raise_event(self, code, content):
+        await self.send("raise", code=code, content=content if isinstance(content, str) else json.dumps(content))
+
+    async def until(self, op):
+        while (message := json.loads(await asyncio.wait_for(self.connection.recv(), PATIENCE)))["op"] != op:
+            pass
+        return message
+
+    async def ask(self, op, answer, **fields):
+        await self.send(op, **fields)
+        return await self.until(answer)
+
+
+class ServerTest(unittest.IsolatedAsyncioTestCase):
+    async def asyncSetUp(self):
+        asyncio.get_running_loop().set_debug(False)
+
+    def start(self, *options, max_files=None):
+        def limit():
+            resource.setrlimit(resource.RLIMIT_NOFILE, (max_files, max_files))
+
+        self.server = subprocess.Popen([SERVER, "--listen", "127.0.0.1:0", *options], stdout=subprocess.PIPE,
+                                       text=True, preexec_fn=limit if max_files else None)
+        self.addCleanup(self.stop)
+        line = self.server.stdout.readline()
+        self.assertRegex(line, r"^listening on 127\.0\.0\.1:\d+\n$")
+        self.port = int(line.split(":")[1])
+
+    def stop(self):
+        self.server.terminate()
+        self.server.communicate(timeout=PATIENCE)
+        self.assertEqual(self.server.returncode, 0)
+
+    def get(self, path, method="GET"):
+        connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=PATIENCE)
+        connection.request(method, path)
+        answer = connection.getresponse()
+        result = answer.status, answer.read()
+        connection.close()
+        return result
+
+    async def until_health(self, connections, rooms, seconds=PATIENCE):
+        wanted = {"connections": connections, "rooms": rooms}
+        for _ in range(seconds * 20):
+            if (health := json.loads(self.get("/health")[1])) == wanted:
+                return
+            await asyncio.sleep(0.05)
+        self.assertEqual(health, wanted)
+
+    async def connect(self, hello=True):
+        connection = await websockets.connect(f"ws://127.0.0.1:{self.port}/rooms", max_queue=None, ping_interval=None)
+        self.addAsyncCleanup(connection.close)
+        client = Client(connection)
+        if hello:
+            await client.ask("hello", "welcome", version="1", nickname="Tester")
+        return client
+
+    def raw_socket(self):
+        raw = socket.socket()
+        self.addCleanup(raw.close)
+        raw.settimeout(PATIENCE)
+        raw.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
+        raw.connect(("127.0.0.1", self.port))
+        return raw
+
+    def raw_member(self, *messages):
+        """A WebSocket that says hello and the messages, and never reads or answers again."""
+        raw = self.raw_socket()
+        raw.sendall(b"GET /rooms HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                    b"Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n")
+        self.assertIn(b" 101 ", raw.recv(1024))
+        for message in ({"op": "hello", "version": "1"}, *messages):
+            text = json.dumps(message).encode()
+            raw.sendall(bytes([0x81, 0x80 | len(text), 0, 0, 0, 0]) + text)
+        return raw

@@ -1,0 +1,23 @@
+"""Connections that fall silent, in real time."""
+import unittest
+
+from harness import *
+
+
+class TimeoutsTest(ServerTest):
+    async def test_the_silent_are_dropped_and_those_who_answer_pings_stay(self):
+        self.start()
+        quiet, mute = await self.connect(), await self.connect(hello=False)
+        self.raw_member({"op": "create", "maxPlayers": 2})
+        half_a_request = self.raw_socket()
+        half_a_request.sendall(b"GET /hea")
+        await self.until_health(3, 1)
+        await self.until_health(2, 1)
+        await mute.connection.wait_closed()
+        self.assertEqual(half_a_request.recv(1), b"")
+        await self.until_health(1, 0, seconds=30)
+        await quiet.ask("joinLobby", "joinedLobby")
+
+
+if __name__ == "__main__":
+    unittest.main()

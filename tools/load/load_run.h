@@ -1,0 +1,33 @@
+// Many two-member matches played at once against one server, at a steady rate, with legal moves.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/rooms/wire/address.h"
+
+namespace kelvor::load {
+
+struct Traffic {
+  std::vector<double> roundTripsMs;  // From raising an event to hearing it back, one for each.
+  int matchesEnded = 0;
+};
+
+// Every step throws std::runtime_error when the server drops a member, refuses it or ends a match early.
+class LoadRun {
+ public:
+  LoadRun(const rooms::Address& server, int matches);
+  ~LoadRun();
+
+  // Returns when every match is dealt.
+  void Gather();
+  // Makes moves so that members raise `eventsPerSecond` in all. A match that ends is followed by another.
+  Traffic Play(double seconds, double eventsPerSecond);
+
+ private:
+  struct Crowd;
+  class Player;
+  std::unique_ptr<Crowd> crowd;
+};
+
+}  // namespace kelvor::load
