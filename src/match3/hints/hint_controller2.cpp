@@ -43,7 +43,7 @@ void HintController2::OnTurn(KM3Player& seat) {
 void HintController2::OnDragEnd(KM3Player& seat, bool IsDestinationCellReached) {
   if (IsDestinationCellReached || !AreHintsOn()) return;
   RemoveHint();
-  if (!m_GameController->AiAssistMode && (hintCount > tutorial::kTurns || isTutorialComplete)) return;
+  if (!m_GameController->AiAssistMode && hintCount > tutorial::kTurns) return;
   ShowHint(seat);
 }
 
