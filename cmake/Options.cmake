@@ -26,6 +26,10 @@ if(KELVOR_SANITIZE)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # Instrumented code makes this analysis report the standard library; the release build still runs it.
     add_compile_options(-Wno-maybe-uninitialized)
+    # Asio uses memory fences, which ThreadSanitizer does not model.
+    if(KELVOR_SANITIZE STREQUAL "thread")
+      add_compile_options(-Wno-tsan)
+    endif()
   endif()
 endif()
 

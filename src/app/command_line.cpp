@@ -1,11 +1,11 @@
 #include "app/command_line.h"
 
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/app.h"
+#include "platform/rooms/wire/address.h"
 
 namespace kelvor {
 namespace {
@@ -21,12 +21,8 @@ std::string DefaultDataFolder() {
 }
 
 std::string CheckServerAddress(const std::string& address) {
-  const std::size_t colon = address.rfind(':');
-  const char* end = address.data() + address.size();
-  std::uint16_t port = 0;
-  const bool valid = colon != std::string::npos && colon > 0 &&
-                     address.find_first_of("/@?# ") == std::string::npos &&
-                     std::from_chars(address.data() + colon + 1, end, port).ptr == end && port != 0;
+  const auto parsed = rooms::Address::Parse(address);
+  const bool valid = parsed && parsed->port != 0 && address.find_first_of("/@?# ") == std::string::npos;
   return valid ? "" : "\"" + address + "\" is not HOST:PORT";
 }
 

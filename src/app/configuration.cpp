@@ -7,6 +7,9 @@ namespace kelvor {
 
 void Configuration::Fields(JsonFields& field) {
   field("development", development);
+  field("aboutUrl", aboutUrl);
+  field("privacyUrl", privacyUrl);
+  field("botPicturesUrl", botPicturesUrl);
   field("bootProbeUrl", bootProbeUrl);
   field("internetProbeUrl", internetProbeUrl);
   field("lobbyProbeUrl", lobbyProbeUrl);

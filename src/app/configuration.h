@@ -12,6 +12,9 @@ struct Configuration {
   // Full logs, the on-screen debug log and test advertisement units.
   bool development = false;
 
+  std::string aboutUrl = "https://example.org/kelvor";
+  std::string privacyUrl = "https://example.org/kelvor/privacy";
+  std::string botPicturesUrl = "/bots";
   std::string bootProbeUrl = "/health";
   std::string internetProbeUrl = "/probe";
   std::string lobbyProbeUrl = "/probe";

@@ -5,17 +5,11 @@
 
 #include "app/app.h"
 #include "drivers/net/curl_http_client.h"
+#include "drivers/net/websocket/websocket_connector.h"
+#include "server/memory/memory_network.h"
 
 namespace kelvor {
 namespace {
-
-class NoNetwork : public HttpClient {
-  void Get(HttpRequest, Callback<HttpResponse> done) override { waiting_.push_back(std::move(done)); }
-  void Pump() override {
-    for (const auto& done : std::exchange(waiting_, {})) done({.error = "No network"});
-  }
-  std::vector<Callback<HttpResponse>> waiting_;
-};
 
 // A real server keeps real time, so the frames must not run away from it.
 Action PaceFrames(double speed) {
@@ -30,15 +24,20 @@ Action PaceFrames(double speed) {
 
 }  // namespace
 
-HeadlessApp::HeadlessApp(const LaunchOptions& options, const Action& prepare)
+HeadlessApp::HeadlessApp(const LaunchOptions& options, const Action& prepare,
+                         std::shared_ptr<server::MemoryServer> server)
     : FolderLock(options.dataFolder),
       Driver(options.seed, DescribeApplication(options.dataFolder, options.configuration)) {
   Configuration configuration = options.configuration;
   if (configuration.server.empty()) {
-    configuration.server = "127.0.0.1:7450";
-    Provide<HttpClient, NoNetwork>();
+    if (!server) server = std::make_shared<server::MemoryServer>(server::MatchOptions{.seed = options.seed});
+    const rooms::Address address;
+    configuration.server = address.ToString();
+    server::ProvideMemoryNetwork(server, address);
+    beforeFrame = server::KeepPace(server, kFrameSeconds);
   } else {
     Provide<HttpClient, CurlHttpClient>();
+    Provide<rooms::RoomConnector, WebSocketConnector>(rooms::Address::Parse(configuration.server).value());
     beforeFrame = PaceFrames(options.speed);
   }
 

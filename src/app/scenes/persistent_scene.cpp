@@ -7,6 +7,7 @@ namespace kelvor::scenes {
 void BuildPersistentScene(Node& root) {
   AddShellManagers(root);
   AddShellOverlays(root);
+  AddDialogs(root);
 
   AddBoot(root);
 }

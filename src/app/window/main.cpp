@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/command_line.h"
 #include "drivers/net/curl_http_client.h"
+#include "drivers/net/websocket/websocket_connector.h"
 #include "drivers/sdl/sdl_audio.h"
 #include "drivers/sdl/sdl_device.h"
 #include "drivers/sdl/sdl_fonts.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/engine.h"
 #include "platform/storage/files.h"
 #include "platform/ui/stage.h"
+#include "server/web/built_in_server.h"
 
 namespace kelvor {
 namespace {
@@ -42,7 +44,8 @@ int Play(const LaunchOptions& options) {
   const auto fonts = std::make_shared<SdlFonts>(application.shareFolder);
   Window window("Kelvor", *fonts, application.shareFolder + "/art/app_icon.png");
 
-  if (configuration.server.empty()) configuration.server = "127.0.0.1:7450";
+  std::optional<server::BuiltInServer> builtIn;
+  if (configuration.server.empty()) configuration.server = builtIn.emplace(FreshSeed()).Address().ToString();
 
   Engine engine(FreshSeed(), application);
   FollowSystemDate();
@@ -51,6 +54,7 @@ int Play(const LaunchOptions& options) {
   Provide<AudioOutput, SdlAudio>();
   Provide<Device, SdlDevice>(IsLoopback(configuration.server));
   Provide<HttpClient, CurlHttpClient>();
+  Provide<rooms::RoomConnector, WebSocketConnector>(rooms::Address::Parse(configuration.server).value());
 
   StartApp(configuration);
   window.Run(engine, []() -> const DrawList& { return Use<Stage>().Draw(); });

@@ -2,6 +2,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/ui/controls/button.h"
+#include "platform/ui/controls/event_trigger.h"
 #include "shell/sound/clip_tables.h"
 
 namespace kelvor {
@@ -13,10 +14,15 @@ constexpr float kJoltSeconds = 0.25f;
 }  // namespace
 
 void ButtonSound::OnWake() {
-  Button* button = node().Get<Button>();
-  if (!button) return;
-  button->OnClick.Bind(this, [this] { OnPointerClick(); });
-  button->OnHeld.Bind(this, [this](bool held) { held ? OnPointerDown() : OnPointerUp(); });
+  if (Button* button = node().Get<Button>()) {
+    button->OnClick.Bind(this, [this] { OnPointerClick(); });
+    button->OnHeld.Bind(this, [this](bool held) { held ? OnPointerDown() : OnPointerUp(); });
+    return;
+  }
+  EventTrigger& trigger = node().GetOrAdd<EventTrigger>();
+  trigger.OnPointerClick.Bind(this, [this] { OnPointerClick(); });
+  trigger.OnPointerDown.Bind(this, [this] { OnPointerDown(); });
+  trigger.OnPointerUp.Bind(this, [this] { OnPointerUp(); });
 }
 
 void ButtonSound::OnStart() {

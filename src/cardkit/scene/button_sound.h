@@ -6,7 +6,7 @@
 
 namespace kelvor {
 
-// It hears the pointer through the Button on its object.
+// It hears the pointer through the Button on its object, or else through an event trigger.
 class ButtonSound : public Component {
  public:
   float ScaleMultiplier = 0.96f;

@@ -10,8 +10,6 @@ namespace {
 
 using Condition = MemoryServer::Condition;
 
-Time TimeOf(double seconds) { return std::chrono::round<Time>(std::chrono::duration<double>(seconds)); }
-
 struct DeadLink final : rooms::RoomLink {
   void Send(std::string) override {}
   std::optional<std::string> Receive() override { return std::nullopt; }
@@ -28,17 +26,9 @@ class MemoryConnector final : public rooms::RoomConnector {
   }
   rooms::Address Home() const override { return home; }
 
-  // An app that has stood still, or has just started, catches up rather than hold the server back.
-  void Pump() override {
-    const Time appTime = TimeOf(Use<Clock>().RealTime());
-    serverAhead = std::max(serverAhead, server->Now() - appTime);
-    server->AdvanceTo(appTime + serverAhead);
-  }
-
  private:
   std::shared_ptr<MemoryServer> server;
   rooms::Address home;
-  Time serverAhead{};
 };
 
 class MemoryHttpClient final : public HttpClient {
@@ -107,6 +97,14 @@ class MemoryHttpClient final : public HttpClient {
 void ProvideMemoryNetwork(std::shared_ptr<MemoryServer> server, const rooms::Address& address) {
   Provide<rooms::RoomConnector, MemoryConnector>(server, address);
   Provide<HttpClient, MemoryHttpClient>(std::move(server), address);
+}
+
+std::function<void()> KeepPace(std::shared_ptr<MemoryServer> server, double frameSeconds) {
+  const Time frame = std::chrono::round<Time>(std::chrono::duration<double>(frameSeconds));
+  return [server, frame, reached = server->Now()]() mutable {
+    reached = std::max(reached + frame, server->Now());
+    server->AdvanceTo(reached);
+  };
 }
 
 }  // namespace kelvor::server

@@ -6,7 +6,11 @@
 namespace kelvor::server {
 
 // Gives the running app an HttpClient and a RoomConnector that reach `server` at `address`, and nothing at
-// any other. The server's clock goes on with the frames of whichever app sharing it is furthest ahead.
+// any other.
 void ProvideMemoryNetwork(std::shared_ptr<MemoryServer> server, const rooms::Address& address = {});
+
+// What an app calls before each frame, paused or not, to keep the server's clock going. Apps that step side
+// by side move it once; one that has stood still catches up rather than hold it back.
+std::function<void()> KeepPace(std::shared_ptr<MemoryServer> server, double frameSeconds);
 
 }  // namespace kelvor::server

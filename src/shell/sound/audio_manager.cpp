@@ -17,7 +17,7 @@ Ref<AudioSource> AudioManager::PlayAudioClip(const AudioClip& _clip, float _volu
 }
 
 Ref<AudioSource> AudioManager::AddChannel() {
-  return audioSources.emplace_back(node().AddChild("audio channel").Add<AudioSource>());
+  return audioSources.emplace_back(node().AddChild("audio channel").Sized(0, 0).Add<AudioSource>());
 }
 
 }  // namespace kelvor

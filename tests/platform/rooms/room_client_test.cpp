@@ -17,7 +17,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct App {
-  App(std::shared_ptr<MemoryServer> server, const std::string& nickname) {
+  App(std::shared_ptr<MemoryServer> server, const std::string& nickname)
+      : keepPace(server::KeepPace(server, 1.0 / 60)) {
     server::ProvideMemoryNetwork(std::move(server));
     client.nickname = nickname;
   }
@@ -31,6 +32,7 @@ struct App {
     ears.View().Call("Say", target, {word});
   }
 
+  Action keepPace;
   Engine engine;
   RoomClient& client = Use<RoomClient>();
   Recorder& ears = Recorder::Open();
@@ -45,7 +47,10 @@ class RoomClientTest : public testing::Test {
 
   void Run(int seconds = 1) {
     for (int frame = 0; frame < 60 * seconds; ++frame) {
-      for (App& app : apps) app.engine.RunFrame(1.0 / 60);
+      for (App& app : apps) {
+        app.keepPace();
+        app.engine.RunFrame(1.0 / 60);
+      }
     }
   }
 

@@ -13,7 +13,7 @@ Journey::~Journey() {
 
 void Journey::Launch(const Action& prepare) {
   Quit();
-  app = std::make_unique<HeadlessApp>(options, prepare);
+  app = std::make_unique<HeadlessApp>(options, prepare, Server().shared_from_this());
   Log::SetFilter(LogLevel::Info);
 }
 
@@ -27,6 +27,11 @@ void Journey::Quit() {
   app->engine().Quit();
   EXPECT_EQ(app->engine().EscapedExceptions(), 0);
   app.reset();
+}
+
+server::MemoryServer& Journey::Server() {
+  if (!server) server = std::make_shared<server::MemoryServer>(server::MatchOptions{.seed = options.seed});
+  return *server;
 }
 
 void Journey::ArriveIn(std::string_view scene, double seconds) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/headless/headless_app.h"
+#include "server/memory/memory_server.h"
 #include "support/bench/bench.h"
 
 namespace kelvor::test {
@@ -22,9 +23,14 @@ class Journey : public testing::Test {
   // Waits until the scene is loaded and the loading screen is gone.
   void ArriveIn(std::string_view scene, double seconds = 60);
 
+  // The server in memory, which outlasts launches. It is made on first use with the options' seed, unless the
+  // test has set `server` itself.
+  server::MemoryServer& Server();
+
   TempFolder data;
   LogCapture log;
   LaunchOptions options;
+  std::shared_ptr<server::MemoryServer> server;
   std::unique_ptr<HeadlessApp> app;
   // Owns the test's own listeners.
   Lifetime lifetime;
