@@ -1,8 +1,8 @@
 #include "match3/game/km3_game_controller.h"
 
-#include "@toggle_slider.h"
-#include "@km3_analytics.h"
-#include "@kelvor_gold_store.h"
+#include "cardkit/dialogs/toggle_slider.h"
+#include "lobby/analytics/km3_analytics.h"
+#include "lobby/store/kelvor_gold_store.h"
 #include "match3/game/km3_game_play_loop.h"
 #include "match3/game/km3_player_pool.h"
 #include "match3/km3_console.h"
@@ -42,8 +42,8 @@ bool KM3GameController::FirstTime() {
 
 void KM3GameController::Init() {
   BindAssistSwitch();
-  gameplayThemeBG->sprite = KelvorGoldStore::instance()->SelectedBGSkin();
-  KM3Analytics::MatchStart();
+  gameplayThemeBG->sprite = KelvorExtras::KelvorGoldStore::instance()->SelectedBGSkin();
+  KelvorExtras::KM3Analytics::MatchStart();
   SetIsInGame(true);
   Use<Input>().multiTouchEnabled = false;
 

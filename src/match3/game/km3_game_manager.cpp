@@ -1,8 +1,8 @@
 #include "match3/game/km3_game_manager.h"
 
-#include "@chip_system.h"
-#include "@kelvor_gold_profile.h"
-#include "@spin_system.h"
+#include "lobby/chips/chip_system.h"
+#include "lobby/profile/kelvor_gold_profile.h"
+#include "lobby/wheel/spin_system.h"
 #include "match3/game/km3_game_controller.h"
 #include "match3/km3_console.h"
 #include "match3/ui/kelvor_gold_match_macking_lobby.h"
@@ -19,7 +19,7 @@ constexpr float kQuickStartDelay = 0.4f;
 void KM3GameManager::OnStart() {
   if (table::TakeWasInGame(SavingKey)) {
     // Reading the balance refreshes the cached one that the interface watches.
-    ChipSystem::instance()->Chips();
+    KelvorExtras::ChipSystem::instance()->Chips();
     MatchAndStart(kQuickStartDelay);
   } else {
     uIManager->OnLobbyPlayClick_proxy.Add(this, [this] { MatchAndStart(kStartDelay); });
@@ -41,6 +41,6 @@ void KM3GameManager::ProxyGameStart() {
   gameController->Init();
 }
 
-void KM3GameManager::ShowSpinPanel() { SpinSystem::instance()->Init(true); }
+void KM3GameManager::ShowSpinPanel() { KelvorExtras::SpinSystem::instance()->Init(true); }
 
 }  // namespace kelvor::KelvorMatch3

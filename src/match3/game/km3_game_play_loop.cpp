@@ -1,6 +1,6 @@
 #include "match3/game/km3_game_play_loop.h"
 
-#include "@km3_analytics.h"
+#include "lobby/analytics/km3_analytics.h"
 #include "match3/game/km3_game_controller.h"
 #include "match3/hints/fake_ai_assist_toggle.h"
 #include "match3/hints/hint_controller2.h"
@@ -12,7 +12,7 @@ namespace kelvor::KelvorMatch3 {
 
 void KM3GamePlayLoop::GamePlayLoop() {
   if (m_Board->IsBoardFull()) {
-    KM3Analytics::MatchComplete();
+    KelvorExtras::KM3Analytics::MatchComplete();
     EnableOnlyHandOf(nullptr);
     uIManager->ShowScore(m_AllPlayers);
     return;

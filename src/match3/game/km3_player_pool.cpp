@@ -1,6 +1,6 @@
 #include "match3/game/km3_player_pool.h"
 
-#include "@kelvor_gold_profile.h"
+#include "lobby/profile/kelvor_gold_profile.h"
 #include "match3/km3_console.h"
 
 namespace kelvor::KelvorMatch3 {

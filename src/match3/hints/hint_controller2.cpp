@@ -70,8 +70,8 @@ void HintController2::ShowHint(const KM3Player& seat) {
 void HintController2::GlideGhost(const KM3CardData& card, const Node& from, const Node& to) {
   hintCardData = table::BuildCard(card.Card(), *m_BoardHightParent);
   Node& ghost = hintCardData->node().SetName("hint").SetScale(m_StartScale).SetPosition(from.Position());
-  // The first child is the card's shadow, and a ghost casts none.
-  if (Image* shadow = ghost.ChildAt(0).Get<Image>()) shadow->SetEnabled(false);
+  // The face's first image is its shadow, and a ghost casts none.
+  ghost.ChildAt(0).GetInChildren<Image>()->SetEnabled(false);
   ghost.Instantiate(m_HandHintTemplate).SetScale(1).SetLocalPosition({});
 
   // These two end with the ghost.

@@ -1,6 +1,6 @@
 #include "match3/ui/fb_profile_test.h"
 
-#include "@login_manager.h"
+#include "lobby/identity/login_manager.h"
 #include "match3/km3_console.h"
 
 namespace kelvor::KelvorMatch3 {

@@ -1,13 +1,12 @@
 #include "match3/ui/kelvor_gold_match_macking_lobby.h"
 
-#include "@chip_system.h"
-#include "@kelvor_gold_profile.h"
-#include "@login_manager.h"
+#include "lobby/chips/chip_system.h"
+#include "lobby/profile/kelvor_gold_profile.h"
+#include "lobby/identity/login_manager.h"
 
 namespace kelvor::KelvorMatch3 {
 namespace {
 
-constexpr int kFee = 200;
 constexpr float kReelSeconds = 3;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kFlightSeconds = 1;
@@ -58,8 +57,7 @@ Routine KelvorGoldMatchMackingLobby::PayFee(Action onComplete) {
   }
   co_await step;
 
-  ChipSystem& balance = *ChipSystem::instance();
-  balance.SetChips(balance.Chips() - kFee);
+  KelvorExtras::ChipSystem::instance()->AddChips(-KelvorExtras::ChipSystem::kEntryFee);
   for (const Ref<Node>& stack : stacks) step = tween::Move(this, stack, pot, kFlightSeconds);
   co_await step;
 

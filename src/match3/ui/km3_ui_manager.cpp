@@ -1,10 +1,10 @@
 #include "match3/ui/km3_ui_manager.h"
 
-#include "@chip_system.h"
-#include "@kelvor_gold_profile.h"
-#include "@kelvor_gold_store.h"
-#include "@km3_analytics.h"
-#include "@saf_manager.h"
+#include "lobby/chips/chip_system.h"
+#include "lobby/profile/kelvor_gold_profile.h"
+#include "lobby/store/kelvor_gold_store.h"
+#include "lobby/analytics/km3_analytics.h"
+#include "shell/features/saf_manager.h"
 #include "match3/game/km3_game_controller.h"
 #include "match3/km3_console.h"
 #include "platform/engine/application.h"
@@ -17,7 +17,7 @@ namespace {
 
 using DurvKit::GameManagementSystem::GameManager;
 
-constexpr int kLowChips = 200;
+constexpr int kLowChips = KelvorExtras::ChipSystem::kEntryFee;
 constexpr float kPulseScale = 1.05f;
 constexpr float kPulseSeconds = 0.5f;
 
@@ -30,21 +30,21 @@ void KM3UIManager::OnWake() {
     lobbyChipCounts->SetText(std::to_string(chips));
     matchmackingChipCounts->SetText(std::to_string(chips));
   };
-  showChips(ChipSystem::instance()->Chips());
-  ChipSystem::instance()->OnSyncUI.Add(this, showChips);
+  showChips(KelvorExtras::ChipSystem::instance()->Chips());
+  KelvorExtras::ChipSystem::instance()->OnSyncUI.Add(this, showChips);
   KelvorExtras::KelvorGoldProfile::instance()->OnSyncProfilePic.Add(
       this, [this](Sprite picture) { lobbyProfilePic->sprite = std::move(picture); });
 }
 
 void KM3UIManager::OnStart() {
   m_UpdateText->SetText("<size=20>v" + Use<Application>().version + "</size>");
-  StandaloneFeatrues::SAFManager::instance()->AdManager()->LoadAndShowBannerAd(false);
+  StandaloneFeatrues::SAFManager::instance()->AdManager->LoadAndShowBannerAd(false);
   OnPlayButtonClick();
   BindRulesButton();
 }
 
 void KM3UIManager::OnUpdate() {
-  const int chips = ChipSystem::instance()->m_TotalChips;
+  const int chips = KelvorExtras::ChipSystem::instance()->m_TotalChips;
   if (chips < kLowChips && !lobbySpinPulse_.IsActive()) {
     KM3Console::Out("Wheel button pulse started");
     lobbySpinPulse_ = tween::Scale(this, m_LobbySpinButton, kPulseScale, kPulseSeconds)
@@ -77,7 +77,7 @@ void KM3UIManager::OnPlayButtonClick() {
 }
 
 void KM3UIManager::OnStoreButtonClick() {
-  KM3Analytics::ThemeButtonClick();
+  KelvorExtras::KM3Analytics::ThemeButtonClick();
   PlayUIButtonSound();
   EnableLayer(ViewLayer::ASSET_STORE);
 }

@@ -4,7 +4,7 @@
 #include "match3/pieces/km3_player.h"
 #include "table/ui/table_ui.h"
 
-namespace kelvor {
+namespace kelvor::KelvorExtras {
 class KelvorGoldStore;
 }
 
@@ -18,7 +18,7 @@ class KM3UIManager : public table::TableUI {
   Ref<Node> matchmackingLayer;
   Ref<Node> gameLayer;
   Ref<Node> storeLayer;
-  Ref<KelvorGoldStore> kelvorGoldStore;
+  Ref<KelvorExtras::KelvorGoldStore> kelvorGoldStore;
   Ref<Text> lobbyChipCounts;
   Ref<Text> matchmackingChipCounts;
   Ref<Image> lobbyProfilePic;
