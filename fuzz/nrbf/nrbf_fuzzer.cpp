@@ -1,6 +1,5 @@
 // Any bytes either read as a record or give an nrbf::Error, and what was read can be written and read again.
 #include <cstdlib>
-#include <fstream>
 
 #include "platform/storage/nrbf/match_record.h"
 #include "shell/data_store/game_data.h"
@@ -24,13 +23,6 @@ void ReadAs(std::string_view bytes) {
 }
 
 }  // namespace
-
-// The sample files hold no lists or interfaces, so one such stream is added to the corpus folder.
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (const char* path = std::getenv("KELVOR_FUZZ_SEED"))
-    std::ofstream(path, std::ios::binary) << nrbf::Write(nrbf::SomeMatch(), nrbf::WithCards());
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

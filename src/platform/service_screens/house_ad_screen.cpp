@@ -53,7 +53,7 @@ void HouseAdScreen::OpenNext() {
 }
 
 double HouseAdScreen::SecondsLeft() const {
-  return std::max(0.0, openedAt_ + kRewardSeconds - Use<Clock>().RealTime());
+  return std::max(0.0, kRewardSeconds - (Use<Clock>().RealTime() - openedAt_));
 }
 
 void HouseAdScreen::OnUpdate() {
