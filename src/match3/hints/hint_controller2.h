@@ -1,5 +1,5 @@
-// HintController2: suggests a move, in the tutorial and while the assist switch is on. A ghost of the card glides
-// from the hand to a pulsing cell, over and over.
+// HintController2: suggests a move, in the tutorial and while the assist switch is on. A ghost of the card
+// glides from the hand to a pulsing cell, over and over.
 #pragma once
 
 #include "match3/hints/hint_source.h"

@@ -53,7 +53,8 @@ void KM3Player::PlayCard(table::Board& board, Action finishCallback) {
   const auto step = GuidedStep();
   if (!step || !IsClient()) return;
   Delay(kGuidedRingSeconds, [this] { TutModeTweenPause(); });
-  KM3Utility::DelayCall(*this, [this, step] { DisableInputExcept(step->holderIndex); }, kRestrictHandDelay);
+  KM3Utility::DelayCall(
+      *this, [this, step] { DisableInputExcept(step->holderIndex); }, kRestrictHandDelay);
 }
 
 KM3Player::Control KM3Player::ControlledBy() const {

@@ -1,8 +1,8 @@
 #include "match3/ui/kelvor_gold_match_macking_lobby.h"
 
 #include "lobby/chips/chip_system.h"
-#include "lobby/profile/kelvor_gold_profile.h"
 #include "lobby/identity/login_manager.h"
+#include "lobby/profile/kelvor_gold_profile.h"
 
 namespace kelvor::KelvorMatch3 {
 namespace {
@@ -25,7 +25,8 @@ void KelvorGoldMatchMackingLobby::OnWake() {
   m_slotContainerInitialLocalPos = slotContainer->LocalPosition();
 }
 
-void KelvorGoldMatchMackingLobby::Init(const std::function<void(Sprite, std::string)>& onMatchMakingComplete) {
+void KelvorGoldMatchMackingLobby::Init(
+    const std::function<void(Sprite, std::string)>& onMatchMakingComplete) {
   const Sprite player = KelvorExtras::KelvorGoldProfile::instance()->ClientPic();
   const auto& login = *IdentityAndSocial::LoginManager::instance();
   ShowPicture(*clientProfilePic, player);

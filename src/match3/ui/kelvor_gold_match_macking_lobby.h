@@ -1,5 +1,5 @@
-// KelvorGoldMatchMackingLobby: the view on which the game scene opens. It shows the player and the opponent that
-// the login manager holds.
+// KelvorGoldMatchMackingLobby: the view on which the game scene opens. It shows the player and the opponent
+// that the login manager holds.
 #pragma once
 
 #include <string>

@@ -1,15 +1,15 @@
 #include "match3/ui/km3_ui_manager.h"
 
+#include "lobby/analytics/km3_analytics.h"
 #include "lobby/chips/chip_system.h"
 #include "lobby/profile/kelvor_gold_profile.h"
 #include "lobby/store/kelvor_gold_store.h"
-#include "lobby/analytics/km3_analytics.h"
-#include "shell/features/saf_manager.h"
 #include "match3/game/km3_game_controller.h"
 #include "match3/km3_console.h"
 #include "platform/engine/application.h"
 #include "platform/engine/log.h"
 #include "platform/services/device.h"
+#include "shell/features/saf_manager.h"
 #include "shell/game/game_manager.h"
 
 namespace kelvor::KelvorMatch3 {
@@ -67,7 +67,8 @@ void KM3UIManager::EnableLayer(ViewLayer layer) {
 
 void KM3UIManager::ShowScore(const Players& players) {
   std::vector<table::Standing> seats;
-  for (const Ref<KM3Player>& seat : players) seats.push_back({seat->ProfileSprite(), seat->Name(), seat->Score()});
+  for (const Ref<KM3Player>& seat : players)
+    seats.push_back({seat->ProfileSprite(), seat->Name(), seat->Score()});
   ShowResult(seats, 0, ResultCue::Played);
 }
 
@@ -102,7 +103,8 @@ void KM3UIManager::ShowExitWindow() {
 void KM3UIManager::Exit() {
   if (!KM3GameController::IsInGame()) return Use<Application>().Quit();
   KM3GameController::SetIsInGame(false);
-  for (const auto* game : GameManager::instance()->AllGames()) Log::Info("Game Names: {}", game->m_DisplayName);
+  for (const auto* game : GameManager::instance()->AllGames())
+    Log::Info("Game Names: {}", game->m_DisplayName);
   GoToMainMenu();
 }
 

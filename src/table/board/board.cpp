@@ -53,7 +53,8 @@ void Board::LayStartCards(std::span<const rules::Card> cards, float growSeconds,
   Tween growth;
   for (int i = 0; i < std::ssize(cards); ++i) {
     const int extra = i - static_cast<int>(rules::kStartCells.size());
-    Cell& cell = *CellAt(extra < 0 ? rules::kStartCells[i] : rules::Cell{extra / m_Columns, extra % m_Columns});
+    Cell& cell =
+        *CellAt(extra < 0 ? rules::kStartCells[i] : rules::Cell{extra / m_Columns, extra % m_Columns});
     CardData& card = BuildCard(cards[i], *CardParentTrans);
     cell.SetCardData(card, {}, true);
     growth = GrowIn(card, growSeconds);

@@ -1,5 +1,5 @@
-// Board: the grid of cells on the screen. It lays them out, takes cards, and answers the questions of the drag,
-// the line check and the computer player.
+// Board: the grid of cells on the screen. It lays them out, takes cards, and answers the questions of the
+// drag, the line check and the computer player.
 #pragma once
 
 #include <span>

@@ -11,7 +11,8 @@ LineRules::Places LineRules::GetCellsByDirectionAndMain(DIRECTION direction, M3_
 }
 
 bool LineRules::IsCellsAreInRange(const Places& cells, int MaxRows, int MaxColumns) {
-  return std::ranges::all_of(cells, [&](M3_CELLS cell) { return rules::IsInRange(cell, MaxRows, MaxColumns); });
+  return std::ranges::all_of(cells,
+                             [&](M3_CELLS cell) { return rules::IsInRange(cell, MaxRows, MaxColumns); });
 }
 
 int LineRules::GetTotalMatchesBonus(const std::vector<Matches>& matches) {

@@ -33,7 +33,9 @@ struct LineRules {
     return rules::IsPureSequence(Cards(cells, grid));
   }
   static bool IsRun(const Places& cells, const CellGrid& grid) { return rules::IsRun(Cards(cells, grid)); }
-  static bool IsColor(const Places& cells, const CellGrid& grid) { return rules::IsColor(Cards(cells, grid)); }
+  static bool IsColor(const Places& cells, const CellGrid& grid) {
+    return rules::IsColor(Cards(cells, grid));
+  }
   static bool IsPair(const Places& cells, const CellGrid& grid) { return rules::IsPair(Cards(cells, grid)); }
   static MatchBonus GetMatchScore(const Places& cells, const CellGrid& grid) {
     return rules::Classify(Cards(cells, grid));
@@ -42,7 +44,8 @@ struct LineRules {
   static bool IsSeq(int A, int B, int C) { return rules::IsSeq(A, B, C); }
   // Queen, king, ace with the king in the middle.
   static bool IsLoopSeq(int A, int B, int C) {
-    return B == rules::kKing && A + C == rules::kQueen + rules::kAce && (A == rules::kAce || C == rules::kAce);
+    return B == rules::kKing && A + C == rules::kQueen + rules::kAce &&
+           (A == rules::kAce || C == rules::kAce);
   }
   static bool IsEq(int A, int B) { return A == B; }
 

@@ -48,8 +48,9 @@ Routine CheckForExtraBonus(const MoveShow& show, int count, int total) {
   const int bonus = rules::MultiLineBonus(total, count);
   co_await Seconds(kBonusPauseSeconds);
   if (show.isLocalPlayer) Cues::PlayWin();
-  co_await Completion(
-      [&](Action done) { show.ui->NotifyMatch({MatchBonus::ZERO, bonus}, NotifyType::SPECIAL, done); });
+  co_await Completion([&](Action done) {
+    show.ui->NotifyMatch({MatchBonus::ZERO, bonus}, NotifyType::SPECIAL, done);
+  });
   Award(show, bonus);
 }
 
@@ -70,7 +71,8 @@ Routine CheckForScore(MoveShow show) {
   const Cell& cell = *show.move.cell;
   const std::vector<Matches> lines = show.board->GetPossibleMatches(cell.RowIndex, cell.ColumnIndex, false);
   const int total = LineRules::GetTotalMatchesBonus(lines);
-  for (auto line = lines.rbegin(); line != lines.rend(); ++line) co_await DoMatchAnimation(show, *line, total);
+  for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+    co_await DoMatchAnimation(show, *line, total);
   Mask::instance()->Hide(false);
   co_await CheckForExtraBonus(show, static_cast<int>(lines.size()), total);
 }

@@ -1,4 +1,5 @@
-// A move as the players see it: the card lands and turns over, each counted line lights up, the bonus follows.
+// A move as the players see it: the card lands and turns over, each counted line lights up, the bonus
+// follows.
 #pragma once
 
 #include "table/board/board.h"
@@ -20,7 +21,8 @@ struct MoveShow {
 
 // The whole of it, for a card that has left its hand.
 Routine PlaceAndScore(MoveShow show);
-// Only the lines and the bonus of a card that lies on its cell. Throws "Game Aborting!" without board or move.
+// Only the lines and the bonus of a card that lies on its cell. Throws "Game Aborting!" without board or
+// move.
 Routine CheckForScore(MoveShow show);
 
 }  // namespace kelvor::table

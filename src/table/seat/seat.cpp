@@ -46,10 +46,18 @@ void Seat::SetCardHolderAlignment(table::CardHolderAlignment alignment) {
       m_CardHolderTrans->SetLocalPosition({-kHolderSideOffset, 0});
       if (m_BgRT) m_BgRT->SetLocalPosition(m_BgRT->LocalPosition() * Vec2{-1, 1});
       break;
-    case RIGHT: m_CardHolderTrans->SetLocalPosition({kHolderSideOffset, 0}); break;
-    case TOP: m_CardHolderTrans->SetLocalPosition({0, kHolderStackOffset}); break;
-    case BOTTOM: m_CardHolderTrans->SetLocalPosition({0, -kHolderStackOffset}); break;
-    case NULL_ALIGNMENT: m_CardHolderTrans->SetLocalPosition({}); break;
+    case RIGHT:
+      m_CardHolderTrans->SetLocalPosition({kHolderSideOffset, 0});
+      break;
+    case TOP:
+      m_CardHolderTrans->SetLocalPosition({0, kHolderStackOffset});
+      break;
+    case BOTTOM:
+      m_CardHolderTrans->SetLocalPosition({0, -kHolderStackOffset});
+      break;
+    case NULL_ALIGNMENT:
+      m_CardHolderTrans->SetLocalPosition({});
+      break;
   }
 }
 
@@ -60,8 +68,10 @@ void Seat::StartTurnRing(Action expired, Ease ease) {
   };
   loadingPicTweener.Kill();
   m_LoadingPic->fillAmount = 1;
-  loadingPicTweener =
-      tween::Fill(this, m_LoadingPic, 0, kTurnSeconds).SetEase(ease).OnUpdate(tint).OnComplete(std::move(expired));
+  loadingPicTweener = tween::Fill(this, m_LoadingPic, 0, kTurnSeconds)
+                          .SetEase(ease)
+                          .OnUpdate(tint)
+                          .OnComplete(std::move(expired));
   tint();
 }
 

@@ -63,8 +63,8 @@ class Seat : public Component {
 
   // Drag and drop.
 
-  // Lets the cards now in the hand be dragged while canMoveCard is set. `dropped` is told of the first drop on
-  // the board that is accepted; after any other the card glides back.
+  // Lets the cards now in the hand be dragged while canMoveCard is set. `dropped` is told of the first drop
+  // on the board that is accepted; after any other the card glides back.
   void AwaitDrop(Board& board, std::function<void(Move)> dropped);
   // Ends the drag input and sends every card back to its anchor.
   void RestHand(Board& board);

@@ -10,7 +10,8 @@ void Seat::AwaitDrop(Board& board, std::function<void(Move)> dropped) {
     MORLAK_KIT::CardVisual& visual = card->CardVisual();
     visual.OnBeginDragEvent.Add(this, [this, card] { OnCardDragStart(*card); });
     visual.OnDragEvent.Add(this, [this, card, target] { OnCardDrag(*card, *target); });
-    visual.OnEndDragEvent.Add(this, [this, card, target, dropped] { OnCardDragEnd(*card, *target, dropped); });
+    visual.OnEndDragEvent.Add(this,
+                              [this, card, target, dropped] { OnCardDragEnd(*card, *target, dropped); });
   }
 }
 

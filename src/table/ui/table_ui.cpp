@@ -32,19 +32,26 @@ constexpr float kFadeOutSeconds = 0.4f;
 const char* LineText(rules::MatchBonus bonus) {
   using enum rules::MatchBonus;
   switch (bonus) {
-    case ZERO: return "ZERO +0";
-    case PAIR: return "PAIR +10";
-    case COLOR: return "COLOR +20";
-    case RUN: return "RUN +40";
-    case PURE_RUN: return "PURE RUN +60";
-    case TRIO: return "TRIO +100";
+    case ZERO:
+      return "ZERO +0";
+    case PAIR:
+      return "PAIR +10";
+    case COLOR:
+      return "COLOR +20";
+    case RUN:
+      return "RUN +40";
+    case PURE_RUN:
+      return "PURE RUN +60";
+    case TRIO:
+      return "TRIO +100";
   }
   return "";
 }
 
 }  // namespace
 
-void TableUI::NotifyMatch(std::pair<rules::MatchBonus, int> bonus, NotifyType notifyType, Action finishCallback) {
+void TableUI::NotifyMatch(std::pair<rules::MatchBonus, int> bonus, NotifyType notifyType,
+                          Action finishCallback) {
   const bool simple = notifyType == NotifyType::SIMPLE;
   Node& notice = m_TontifyParent->Instantiate(simple ? m_SimpleNotifyTemplate : m_SpecialNotifyTemplate);
   notice.ChildAt(0).Require<Text>().SetText(simple ? LineText(bonus.first)
@@ -65,11 +72,13 @@ Routine TableUI::Float(Ref<Node> notice, float riseSeconds, Action finishCallbac
 void TableUI::PlayUIButtonSound() { Cues::PlayButtonClick(); }
 
 void TableUI::SettingsBtnClick() {
-  if (const auto popup = SettingsPopup::instance()) popup->Show(DurvKit::UI::SettingsGroupID::GAME_WITH_RULE_NO_RESTART);
+  if (const auto popup = SettingsPopup::instance())
+    popup->Show(DurvKit::UI::SettingsGroupID::GAME_WITH_RULE_NO_RESTART);
 }
 
 void TableUI::BindRulesButton() {
-  if (const auto popup = SettingsPopup::instance()) popup->AssignRules({this, [this] { m_RulesPanel->ShowPanel(); }});
+  if (const auto popup = SettingsPopup::instance())
+    popup->AssignRules({this, [this] { m_RulesPanel->ShowPanel(); }});
 }
 
 void TableUI::ConfirmExit(Action yes) {

@@ -1,5 +1,5 @@
-// TableUI: what the interfaces around a table have in common: floating notices, rules, settings, the way out and
-// the result.
+// TableUI: what the interfaces around a table have in common: floating notices, rules, settings, the way out
+// and the result.
 #pragma once
 
 #include <string>

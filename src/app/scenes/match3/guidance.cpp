@@ -15,15 +15,17 @@ using namespace theme;
 constexpr Vec2 kCaptionSize{1020, 236};
 constexpr Vec2 kAssistSize{440, 112};
 constexpr float kGap = 28;
-constexpr TextStyle kLesson{.size = 40, .weight = FontWeight::Bold, .wrap = true, .markup = true, .lineSpacing = 1.06f};
+constexpr TextStyle kLesson{
+    .size = 40, .weight = FontWeight::Bold, .wrap = true, .markup = true, .lineSpacing = 1.06f};
 
 std::string Gold(const std::string& words) { return "<color=#f6c453>" + words + "</color>"; }
 
 // One for each turn of the script.
 std::vector<std::string> Lessons() {
   return {
-      "Drag the " + Gold("queen of hearts") + " to the glowing cell. Queen, king and ace of one suit in a line " +
-          "make a " + Gold("pure run: 60 points") + ".",
+      "Drag the " + Gold("queen of hearts") +
+          " to the glowing cell. Queen, king and ace of one suit in a line " + "make a " +
+          Gold("pure run: 60 points") + ".",
       "Now your opponent plays. Any cards on the table count, also diagonally. Three ranks in a row are a " +
           Gold("run: 40 points") + ".",
       "Drag the " + Gold("king of clubs") + " beside the two kings. Three of a rank are a " +
@@ -44,7 +46,9 @@ void BuildPointingHand(Node& object) {
   AddPicture(object, "finger", "icons/hand", kSize, kGold).node().SetAnchoredPosition(kPlace);
 }
 
-Node& BelowTable(Node& node) { return node.Anchored(Anchor::Top).At(0, -kTableBottom - kGap - node.Size().y / 2); }
+Node& BelowTable(Node& node) {
+  return node.Anchored(Anchor::Top).At(0, -kTableBottom - kGap - node.Size().y / 2);
+}
 
 Node& AddCaption(Node& area, KM3GamePlayLoop& loop) {
   Node& panel = BelowTable(AddPanel(area, "tutorial", kCaptionSize));
@@ -77,7 +81,8 @@ void AddClosingMessage(Node& table) {
   Node& object = table.AddChild("closing message");
   object.Add<Canvas>(SortingLayer::Notice);
   Node& panel = AddPanel(object, "message panel", {920, 440}, "WELL PLAYED!");
-  const std::string text = "Fill the board; the higher score wins.\nNeed a tip? Switch on " + Gold("Assist") + " below.";
+  const std::string text =
+      "Fill the board; the higher score wins.\nNeed a tip? Switch on " + Gold("Assist") + " below.";
   AddLabel(panel, "message text", text, Sized(kLesson, 44), {820, 220}).node().At(0, -60);
   object.Add<Msg>().rt = panel.SetScale({1, 0});
 }

@@ -58,11 +58,13 @@ void AddMatchmakingLayer(Node& root, KM3UIManager& ui) {
   view.clientProfilePic = AddAvatar(layer, "player", kPortrait);
   view.clientProfilePic->node().Parent()->At(-kPortraitPlace.x, kPortraitPlace.y);
 
-  Node& window = layer.AddChild("reel window").SetAnchoredPosition(kPortraitPlace).Sized(kPortrait, kPortrait);
+  Node& window =
+      layer.AddChild("reel window").SetAnchoredPosition(kPortraitPlace).Sized(kPortrait, kPortrait);
   window.Add<ClipRect>();
   view.slotContainer = window.AddChild("reel");
   for (const float y : {0.f, kPortrait}) {
-    Image& face = AddPicture(*view.slotContainer, "face", "avatars/computer", Vec2{kPortrait, kPortrait} * 0.93f);
+    Image& face =
+        AddPicture(*view.slotContainer, "face", "avatars/computer", Vec2{kPortrait, kPortrait} * 0.93f);
     face.cornerRadius = Image::kRound;
     face.node().At(0, y);
   }
@@ -79,7 +81,8 @@ void AddMatch3SideLayers(Node& root, KM3UIManager& ui) {
   AddLobbyLayer(root, ui);
   AddMatchmakingLayer(root, ui);
   ui.storeLayer = AddSafeArea(root).SetName("store layer");
-  Bound(AddButton(*ui.storeLayer, "leave store", "BACK", Tone::Grey), ui, &KM3UIManager::OnStoreBackButtonClick);
+  Bound(AddButton(*ui.storeLayer, "leave store", "BACK", Tone::Grey), ui,
+        &KM3UIManager::OnStoreBackButtonClick);
   ui.kelvorGoldStore = KelvorExtras::KelvorGoldStore::instance();
   ui.m_PolicyURL = Use<Configuration>().privacyUrl;
   ui.m_AboutURL = Use<Configuration>().aboutUrl;

@@ -18,7 +18,8 @@ constexpr float kAnchorPitch = 128;
 
 Text& AddSeatText(Node& seat, std::string name, float size, Color color, float mirror, float y) {
   const Vec2 side = mirror > 0 ? Anchor::Left : Anchor::Right;
-  Text& text = AddLabel(seat, std::move(name), "", Aligned(Sized(kHeading, size), side), {kTextWidth, 56}, color);
+  Text& text =
+      AddLabel(seat, std::move(name), "", Aligned(Sized(kHeading, size), side), {kTextWidth, 56}, color);
   text.shadowColor = kBlack.WithAlpha(0.35f);
   text.node().SetPivot(side).At(kTextX * mirror, y);
   return text;
@@ -33,7 +34,8 @@ void AddSeatLook(table::Seat& seat, SeatSide side) {
   Node& object = seat.node().At(0, kSeatY * mirror);
 
   Node& portrait = object.AddChild(owner + "portrait").At(kAvatarX * mirror, 0);
-  seat.m_BgRT = AddPicture(portrait, "ring track", "ui/circle", {kRingSize, kRingSize}, kBlack.WithAlpha(0.28f)).node();
+  seat.m_BgRT =
+      AddPicture(portrait, "ring track", "ui/circle", {kRingSize, kRingSize}, kBlack.WithAlpha(0.28f)).node();
   seat.m_LoadingPic = AddPicture(portrait, owner + "turn ring", "ui/circle", {kRingSize, kRingSize}, kMint);
   seat.m_LoadingPic->fillMethod = FillMethod::Anticlockwise;
   seat.m_LoadingGradient = {{{0, kMint}, {0.45f, kMint}, {0.65f, kGold}, {0.85f, kRed}}};

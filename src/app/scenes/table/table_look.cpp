@@ -53,7 +53,8 @@ void AddCellLook(Node& object, table::Cell& cell) {
   object.SetSizeDelta(kCellLook).Add<Image>(Art("table/cell"));
   object.Add<Shine>().SetEnabled(false);
 
-  cell.m_Highlight = AddRounded(object, "drop target", kCellLook, kGold.WithAlpha(0.4f), 14).node().SetActive(false);
+  cell.m_Highlight =
+      AddRounded(object, "drop target", kCellLook, kGold.WithAlpha(0.4f), 14).node().SetActive(false);
   AddCardFrame(*cell.m_Highlight, "edge", kGold);
 
   cell.m_LoadingImage = AddCardFrame(object, "line frame", kMint);

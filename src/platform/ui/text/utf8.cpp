@@ -68,7 +68,8 @@ std::string_view LeadingWord(std::string_view text) {
     if (codePoint == kBroken) break;
     const utf8proc_category_t kind = utf8proc_category(codePoint);
     const bool isLetterOrMark = kind >= UTF8PROC_CATEGORY_LU && kind <= UTF8PROC_CATEGORY_MC;
-    if (!isLetterOrMark && kind != UTF8PROC_CATEGORY_ND && kind != UTF8PROC_CATEGORY_PC && codePoint != '-') break;
+    if (!isLetterOrMark && kind != UTF8PROC_CATEGORY_ND && kind != UTF8PROC_CATEGORY_PC && codePoint != '-')
+      break;
   }
   return text.substr(0, size);
 }
