@@ -20,6 +20,7 @@ void AddServerSettings(Node& root);
 
 
 inline constexpr const char* kSinglePlayer = "match3_game_scene";
+void BuildSinglePlayerScene(Node& root);
 
 inline constexpr const char* kOnline = "online_game_scene";
 
