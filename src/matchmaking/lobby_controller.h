@@ -44,9 +44,9 @@ enum class MatchmakingStates {
 // Its object also carries the network view.
 class MatchMakingLobbyController : public rooms::RoomListener, public SingleInstance<MatchMakingLobbyController> {
  public:
-  Ref<Slot> _PlayerSlot;
+  Ref<KelvorMatchmaking::Slot> _PlayerSlot;
   // Needs playOnStart off and keepSpinning on, or no opponent is revealed.
-  Ref<Slot> _OpponantSlot;
+  Ref<KelvorMatchmaking::Slot> _OpponantSlot;
   // Seconds from tick to tick.
   float loopingDuration = 1;
   // Shows each tick's status at the start of the next.
