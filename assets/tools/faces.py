@@ -60,6 +60,9 @@ def main():
             save_centred(f"avatars/{prefix}_{number}", SIZE, portrait(person))
         for number in range(1, count + 1):
             save_face(f"{prefix}_{number}.jpg", next(crowd))
+    for number, person in enumerate([*people.MALE_AVATARS[:3], *people.FEMALE_AVATARS[:3]]):
+        save_centred(f"notifications/char_{number}", SIZE, portrait(person))
+    save_centred("notifications/app_large_icon", SIZE, robot())
     for number in range(1, ACCOUNT_FACES + 1):
         save_face(f"face_{number}.png", next(men if number % 2 else women))
 

@@ -5,8 +5,21 @@
 
 namespace kelvor {
 
+void Configuration::AdUnits::Fields(JsonFields& field) {
+  field("banner", banner)("interstitial", interstitial)("rewarded", rewarded);
+}
+
 void Configuration::Fields(JsonFields& field) {
   field("development", development);
+  field("featuresUrl", featuresUrl);
+  field("remoteSettingsUrl", remoteSettingsUrl);
+  field("remoteConfigUrl", remoteConfigUrl);
+  field("facesUrl", facesUrl);
+  field("storeLink", storeLink);
+  field("feedbackLink", feedbackLink);
+  field("kitAdUnits", kitAdUnits);
+  field("hubAdUnits", hubAdUnits);
+  field("mediationAppKey", mediationAppKey);
   field("aboutUrl", aboutUrl);
   field("privacyUrl", privacyUrl);
   field("botPicturesUrl", botPicturesUrl);

@@ -1,6 +1,7 @@
 // Configuration: the deployment values that --config can set. Scenes read it as Use<Configuration>().
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace kelvor {
@@ -9,6 +10,12 @@ class JsonFields;
 
 // Every value has a working default. An address that begins with "/" is one on the game's server.
 struct Configuration {
+  // A manager keeps its own id for a unit that is left out.
+  struct AdUnits {
+    std::optional<std::string> banner, interstitial, rewarded;
+    void Fields(JsonFields& field);
+  };
+
   // Full logs, the on-screen debug log and test advertisement units.
   bool development = false;
 
@@ -18,6 +25,18 @@ struct Configuration {
   std::string bootProbeUrl = "/health";
   std::string internetProbeUrl = "/probe";
   std::string lobbyProbeUrl = "/probe";
+
+  std::string featuresUrl = "/features.json";
+  std::string remoteSettingsUrl = "/settings.json";
+  std::string remoteConfigUrl = "/config.json";
+  // Followed by an account's id and ".png".
+  std::string facesUrl = "/faces/";
+  // Where a rating of four stars or more leads, and where a lower one.
+  std::string storeLink = "https://example.org/kelvor";
+  std::string feedbackLink = "https://example.org/kelvor/feedback";
+  AdUnits kitAdUnits;
+  AdUnits hubAdUnits;
+  std::string mediationAppKey;
 
   // HOST:PORT of the game's server. The program sets it; it is no member of the file.
   std::string server;

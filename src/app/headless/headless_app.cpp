@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/app.h"
+#include "drivers/local/local_services.h"
 #include "drivers/net/curl_http_client.h"
 #include "drivers/net/websocket/websocket_connector.h"
 #include "server/memory/memory_network.h"
@@ -40,6 +41,9 @@ HeadlessApp::HeadlessApp(const LaunchOptions& options, const Action& prepare,
     Provide<rooms::RoomConnector, WebSocketConnector>(rooms::Address::Parse(configuration.server).value());
     beforeFrame = PaceFrames(options.speed);
   }
+  ProvideLocalServices({Delivery::NextFrame, configuration.Resolve(configuration.remoteSettingsUrl),
+                        configuration.Resolve(configuration.remoteConfigUrl),
+                        configuration.Resolve(configuration.facesUrl)});
 
   CallIfSet(prepare);
   StartApp(configuration);

@@ -1,4 +1,6 @@
+#include "app/scenes/lobby/lobby.h"
 #include "app/scenes/scenes.h"
+#include "app/scenes/services/services.h"
 #include "app/scenes/shell/shell.h"
 
 namespace kelvor::scenes {
@@ -8,6 +10,10 @@ void BuildPersistentScene(Node& root) {
   AddShellManagers(root);
   AddShellOverlays(root);
   AddDialogs(root);
+  AddServiceManagers(root);
+  AddHouseAds(root);
+  AddSignInSheet(root);
+  AddPlayerAccount(root);
 
   AddBoot(root);
 }

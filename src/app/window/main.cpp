@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/command_line.h"
+#include "drivers/local/local_services.h"
 #include "drivers/net/curl_http_client.h"
 #include "drivers/net/websocket/websocket_connector.h"
 #include "drivers/sdl/sdl_audio.h"
@@ -55,6 +56,9 @@ int Play(const LaunchOptions& options) {
   Provide<Device, SdlDevice>(IsLoopback(configuration.server));
   Provide<HttpClient, CurlHttpClient>();
   Provide<rooms::RoomConnector, WebSocketConnector>(rooms::Address::Parse(configuration.server).value());
+  ProvideLocalServices({Delivery::OwnThread, configuration.Resolve(configuration.remoteSettingsUrl),
+                        configuration.Resolve(configuration.remoteConfigUrl),
+                        configuration.Resolve(configuration.facesUrl)});
 
   StartApp(configuration);
   window.Run(engine, []() -> const DrawList& { return Use<Stage>().Draw(); });

@@ -29,6 +29,8 @@ class Input {
   bool IsPointerDown() const { return pointerDown_; }
   // True during the frame in which the back key went down.
   bool BackPressed() const { return backPressed_; }
+  // For a screen that covers the app: nobody else sees this frame's back key.
+  void ConsumeBack() { backPressed_ = false; }
 
   // Whether a second finger takes the pointer over from the first; while off, further fingers are ignored.
   bool multiTouchEnabled = true;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -65,6 +66,12 @@ class JsonFields {
       list[i] = std::move(element);
       Leave();
     }
+  }
+
+  // Reading leaves an optional absent where its member is missing. Writing takes an absent one as T{}.
+  template <class T>
+  void Visit(std::optional<T>& value) {
+    Visit(value ? *value : value.emplace());
   }
 
   using Walk = std::function<void(JsonFields&)>;

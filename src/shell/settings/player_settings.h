@@ -29,12 +29,15 @@ class PlayerSettings {
   }
 
   // What the app calls, as it must start whatever its files hold: an unreadable one is set aside, logged and
-  // counts as absent.
+  // counts as absent. Its text goes to `damaged`, for a caller that can still make something of it.
   template <class T>
-  static std::optional<T> LoadOrSetAside(std::string_view _key) {
+  static std::optional<T> LoadOrSetAside(std::string_view _key, std::string* damaged = nullptr) {
+    std::optional<std::string> text;
     try {
-      return Load<T>(_key);
+      text = Read(_key);
+      return text ? std::optional(FromJson<T>(*text)) : std::nullopt;
     } catch (const std::runtime_error& error) {
+      if (damaged && text) *damaged = *text;
       SetKeyAside(_key, error.what());
       return std::nullopt;
     }

@@ -29,3 +29,13 @@ class ToastNotification : public Component, public SingleInstance<ToastNotificat
 };
 
 }  // namespace kelvor::DurvKit::Utility
+
+namespace kelvor {
+
+// Shows a toast that hides by itself, if there is a toast. A negative time means the default.
+inline void ShowToast(std::string text, float seconds = -1) {
+  if (const auto toast = DurvKit::Utility::ToastNotification::instance())
+    toast->Show(std::move(text), true, seconds);
+}
+
+}  // namespace kelvor

@@ -42,4 +42,27 @@ void Journey::ArriveIn(std::string_view scene, double seconds) {
   app->Wait(2 * Driver::kFrameSeconds);
 }
 
+void Journey::EnterAsGuest() {
+  app->TapWhenReady("guest");
+  app->UntilGone("login panel");
+  app->Step();
+}
+
+void Journey::LogIn(const std::string& name) {
+  constexpr double kUntilUnlocked = 0.5;
+  app->TapWhenReady("login");
+  app->Until("continue");
+  app->Type(name);
+  app->TapWhenReady("continue");
+  app->UntilGone("login panel");
+  app->Wait(kUntilUnlocked);
+  if (app->Shows("collect")) CollectReward();
+}
+
+void Journey::CollectReward() {
+  app->TapWhenReady("collect");
+  app->Until("coin flight");
+  app->UntilGone("coin flight");
+}
+
 }  // namespace kelvor::test

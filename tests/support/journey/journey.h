@@ -23,6 +23,13 @@ class Journey : public testing::Test {
   // Waits until the scene is loaded and the loading screen is gone.
   void ArriveIn(std::string_view scene, double seconds = 60);
 
+  // Both begin at the login panel, which every launch opens, and end at the main menu. The first login on a
+  // data folder collects its 500 chips.
+  void EnterAsGuest();
+  void LogIn(const std::string& name);
+  // Taps the reward pop-up's button and waits until the chips are paid.
+  void CollectReward();
+
   // The server in memory, which outlasts launches. It is made on first use with the options' seed, unless the
   // test has set `server` itself.
   server::MemoryServer& Server();

@@ -4,6 +4,7 @@
 #include "cardkit/feedback/card_game_audio_clips.h"
 #include "cardkit/feedback/vibration_system.h"
 #include "platform/engine/node.h"
+#include "shell/analytics/system_analytics_handler.h"
 #include "shell/debug/durv_prerequisite.h"
 #include "shell/game/game_manager.h"
 #include "shell/network/internet_checker.h"
@@ -33,6 +34,8 @@ void AddSound(Node& managers) {
 void AddShellManagers(Node& root) {
   Node& managers = root.AddChild("managers").Sized(0, 0);
   managers.Add<DurvKit::Utility::DurvPrerequisite>();
+  // Before the game manager, to hear its first announcement.
+  managers.Add<DurvKit::Analytics::SystemAnalyticsHandler>();
 
   auto& gameManager = managers.Add<DurvKit::GameManagementSystem::GameManager>();
   gameManager.m_AppTemplate = &Use<Catalogue>().app;

@@ -1,0 +1,50 @@
+#include "drivers/local/journals/journal.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/engine/date_text.h"
+#include "platform/engine/log.h"
+#include "platform/engine/random.h"
+#include "platform/storage/files.h"
+
+namespace kelvor {
+namespace {
+
+// A record whose members are only known at run time.
+struct Members {
+  JsonFields::Walk list;
+  void Fields(JsonFields& field) { list(field); }
+};
+
+}  // namespace
+
+Journal::Journal(std::string_view fileName) : path_(DataFile(fileName)) {}
+
+void Journal::Append(std::string event, const JsonFields::Walk& details) {
+  std::string time = FormatDate(Use<Clock>().Now());
+  WriteLine(ToJson(Members{[&](JsonFields& field) {
+    field("time", time)("event", event);
+    if (details) details(field);
+  }}));
+}
+
+void Journal::Append(std::string event, EventParameters parameters, std::string user) {
+  Members values{[&](JsonFields& field) {
+    for (EventParameter& parameter : parameters) field(parameter.name.c_str(), parameter.value);
+  }};
+  Append(std::move(event), [&](JsonFields& field) { field("parameters", values)("user", user); });
+}
+
+void Journal::WriteLine(const std::string& line) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path_, error);
+  if (!error && size + line.size() >= kMostBytes) std::filesystem::rename(path_, path_ + ".1", error);
+  const bool written = (std::ofstream(path_, std::ios::app) << line << std::endl).good();
+  if (!written && !failed_) Log::Warning("Could not write to {}", path_);
+  failed_ = !written;
+}
+
+std::string RandomId() { return fmt::format("{:016x}", Use<Random>().Next()); }
+
+}  // namespace kelvor

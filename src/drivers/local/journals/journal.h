@@ -1,0 +1,33 @@
+// A bounded JSON-lines file in the data folder: when it is full it becomes "NAME.1" and a new one begins.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/services/analytics_service.h"
+#include "platform/storage/json_record.h"
+
+namespace kelvor {
+
+class Journal {
+ public:
+  static constexpr std::size_t kMostBytes = 256 << 10;
+
+  explicit Journal(std::string_view fileName);
+
+  // One object: "time", "event" and the members that `details` lists. A failure is logged, once.
+  void Append(std::string event, const JsonFields::Walk& details = {});
+  void Append(std::string event, EventParameters parameters, std::string user);
+
+ private:
+  void WriteLine(const std::string& line);
+
+  std::string path_;
+  bool failed_ = false;
+};
+
+// Sixteen random hexadecimal digits.
+std::string RandomId();
+
+}  // namespace kelvor

@@ -1,0 +1,58 @@
+#include "drivers/local/journals/push_inbox.h"
+
+#include <sstream>
+
+#include "drivers/local/courier.h"
+#include "drivers/local/remote/json_values.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/log.h"
+#include "platform/storage/files.h"
+
+namespace kelvor {
+namespace {
+
+std::optional<PushMessage> ParseMessage(const std::string& line) {
+  auto members = ParseValues(line);
+  if (!members) return std::nullopt;
+  const RemoteValues data = ParseValues((*members)["data"]).value_or(RemoteValues());
+  return PushMessage{(*members)["from"], {data.begin(), data.end()}};
+}
+
+}  // namespace
+
+void PushInbox::Pump() {
+  const double now = Use<Clock>().RealTime();
+  if (now < nextLook_) return;
+  nextLook_ = now + kSecondsBetweenLooks;
+  if (!tokenSent_ && OnTokenReceived.HasListeners()) {
+    tokenSent_ = true;
+    // Nobody can send to this device, so the token opens nothing.
+    Use<Courier>().Post(SharedCallback<>(owner_, [this] { OnTokenReceived.Raise("local"); }));
+  }
+  if (OnMessageReceived.HasListeners()) DeliverInbox();
+}
+
+void PushInbox::DeliverInbox() {
+  const std::string path = DataFile("push_inbox.jsonl");
+  std::optional<std::string> inbox;
+  try {
+    inbox = ReadFile(path);
+    if (!inbox) return;
+    if (inbox->size() > Journal::kMostBytes) throw std::runtime_error("The inbox is too large");
+    RemoveFile(path);
+  } catch (const std::runtime_error& error) {
+    return SetAside(path, error.what());
+  }
+  std::istringstream lines(*inbox);
+  for (std::string line; std::getline(lines, line);) {
+    auto message = ParseMessage(line);
+    if (!message) {
+      if (!line.empty()) Log::Warning("A line of {} is not a push message", path);
+      continue;
+    }
+    delivered_.Append("message", [&](JsonFields& field) { field("from", message->from); });
+    Use<Courier>().Post(SharedCallback<>(owner_, [this, message] { OnMessageReceived.Raise(*message); }));
+  }
+}
+
+}  // namespace kelvor

@@ -1,0 +1,24 @@
+// WindowFade: how the lobby's windows come and go.
+#pragma once
+
+#include "platform/ui/visual.h"
+
+namespace kelvor {
+
+// A fade that is still running ends first, so a late closing never hides a window that has opened since.
+class WindowFade {
+ public:
+  static constexpr float kSeconds = 0.3f;
+
+  // It fades the canvas group on `window`, or else the nearest one above it.
+  Tween Open(Owner owner, Node& window);
+  // `closed` runs once the window is hidden.
+  void Close(Owner owner, Node& window, Action closed = {});
+
+ private:
+  Tween Fade(Owner owner, Node& window, float from, float to);
+
+  Tween fade_;
+};
+
+}  // namespace kelvor

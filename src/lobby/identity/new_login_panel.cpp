@@ -1,0 +1,68 @@
+#include "lobby/identity/new_login_panel.h"
+
+#include "lobby/boot/internet_checker_v2.h"
+#include "lobby/identity/delay_call.h"
+#include "lobby/identity/login_manager.h"
+#include "platform/services/device.h"
+#include "shell/ui/toast_notification.h"
+
+namespace kelvor::IdentityAndSocial {
+namespace {
+
+constexpr float kOfflineToastSeconds = 3;
+constexpr float kOfflineGuestDelay = 1;
+
+bool IsOnline() {
+  return Use<Device>().IsNetworkAvailable() && InternetCheckerV2::instance()->IsInternetAvailable;
+}
+
+}  // namespace
+
+void NewLoginPanel::Show() {
+  fade_.Open(this, *panel);
+  const auto manager = LoginManager::instance();
+  rewardCaption->SetActive(manager && manager->IsFirstTime());
+}
+
+void NewLoginPanel::Hide() {
+  fade_.Close(this, *panel, [this] { tempLock = false; });
+  tempLock = true;
+}
+
+void NewLoginPanel::OnClickLogin() {
+  if (tempLock) return;
+  if (!IsOnline()) return FallBackToGuest();
+  const auto manager = LoginManager::instance();
+  if (!manager) return;
+  manager->InitiateLogIn();
+  // A failed attempt leaves its listener behind.
+  manager->OnLoginResult.Remove(this);
+  manager->OnLoginResult.Add(this, [this, manager](bool success, bool) {
+    if (!success) return;
+    Hide();
+    manager->OnLoginResult.Remove(this);
+  });
+}
+
+void NewLoginPanel::OnClickGuest() {
+  if (!tempLock) EnterAsGuest();
+}
+
+void NewLoginPanel::EnterAsGuest() {
+  const auto manager = LoginManager::instance();
+  if (!manager) return;
+  manager->InitializeGuest();
+  Hide();
+}
+
+void NewLoginPanel::FallBackToGuest() {
+  tempLock = true;
+  ShowToast("No Internet! Login as Guest.", kOfflineToastSeconds);
+  const auto enter = [this] {
+    EnterAsGuest();
+    tempLock = false;
+  };
+  ExtentionMethod::DelayCall(*this, enter, kOfflineGuestDelay);
+}
+
+}  // namespace kelvor::IdentityAndSocial

@@ -1,0 +1,33 @@
+// NewLoginPanel: asks the player to log in or to play as a guest.
+#pragma once
+
+#include "lobby/effects/window_fade.h"
+#include "platform/engine/single_instance.h"
+
+namespace kelvor::IdentityAndSocial {
+
+class NewLoginPanel : public Component, public SingleInstance<NewLoginPanel> {
+ public:
+  // Carries a canvas group.
+  Ref<Node> panel;
+  // Shown until the first social login on this device.
+  Ref<Node> rewardCaption;
+
+  void Show();
+  void Hide();
+  // Without internet it falls back to the guest.
+  void OnClickLogin();
+  void OnClickGuest();
+
+ private:
+  void OnWake() override { BecomeInstance(); }
+  void OnStart() override { tempLock = false; }
+  void EnterAsGuest();
+  void FallBackToGuest();
+
+  // While set, both buttons are ignored.
+  bool tempLock = false;
+  WindowFade fade_;
+};
+
+}  // namespace kelvor::IdentityAndSocial

@@ -1,0 +1,37 @@
+#include "lobby/rewards/coin_collector.h"
+
+#include "lobby/rewards/coin_collect_animator.h"
+
+namespace kelvor::KelvorExtras {
+namespace {
+
+constexpr float kBounceSeconds = 1;
+constexpr float kBounceFromScale = 0.1f;
+
+}  // namespace
+
+void CoinCollector::CollectCoin(int amount, Callback<bool> callback, std::string caption) {
+  StartRoutine(Present(amount, std::move(callback), std::move(caption)));
+}
+
+// Taps during the fade-in are ignored, so a double tap cannot collect by accident.
+Routine CoinCollector::Present(int amount, Callback<bool> callback, std::string caption) {
+  co_await Until([this] { return !presenting_; });
+  presenting_ = true;
+  Caption->SetText(std::move(caption));
+  coinCount->SetText("+" + std::to_string(amount));
+  bounce_.Kill();
+  panel02->SetScale(kBounceFromScale);
+  bounce_ = tween::Scale(this, panel02, customAnimScale, kBounceSeconds).SetEase(Ease::OutBounce);
+
+  co_await fade_.Open(this, *panel);
+  co_await Clicked(collectButton);
+  co_await Completion([this](Action done) { fade_.Close(this, *panel, std::move(done)); });
+  co_await Completion([this](Action done) {
+    CoinCollectAnimator::instance()->DoAnimation({0, 0}, chipCoutRT->Position(), std::move(done));
+  });
+  presenting_ = false;
+  callback(true);
+}
+
+}  // namespace kelvor::KelvorExtras

@@ -1,0 +1,131 @@
+// The shell with its services calling back on other threads. CI also runs this under ThreadSanitizer.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "drivers/local/courier.h"
+#include "drivers/local/journals/file_analytics.h"
+#include "platform/engine/engine.h"
+#include "platform/services/device.h"
+#include "platform/services/http_client.h"
+#include "shell/ads/kit_ad_manager.h"
+#include "shell/ads/test_ad_in_lobby.h"
+#include "shell/analytics/game_analytics.h"
+#include "shell/analytics/system_analytics_handler.h"
+#include "shell/features/app_update_manager.h"
+#include "shell/services/with_game_manager.h"
+#include "support/bench/temp_folder.h"
+#include "support/services/fake_ad_network.h"
+#include "support/services/fake_services.h"
+
+namespace kelvor {
+namespace {
+
+using namespace DurvKit::GameManagementSystem;
+using namespace StandaloneFeatrues;
+using enum AdEvent::Type;
+using KitAds = DurvKit::AdsSystem::AdManager;
+
+struct SilentHttp : HttpClient {
+  void Get(HttpRequest, Callback<HttpResponse>) override {}
+};
+
+struct CountingDevice : Device {
+  int opened = 0;
+  bool IsNetworkAvailable() override { return true; }
+  void Vibrate(int) override {}
+  bool Open(const std::string&) override { return ++opened; }
+};
+
+class ServiceThreads : public testing::Test {
+ protected:
+  ServiceThreads() {
+    Provide<HttpClient, SilentHttp>();
+    Provide<AnalyticsService, FileAnalytics>();
+    Provide<SocialNetwork, test::FakeSocialNetwork>();
+    Use<Scenes>().Open("shell", [this](Node& root) { Build(root); });
+    engine.RunFrame(0.1);
+  }
+
+  void Build(Node& root) {
+    root.Add<DurvKit::Analytics::SystemAnalyticsHandler>();
+    root.Add<DurvKit::Analytics::GameAnalytics>();
+    root.Add<KitAds>();
+    root.Add<TestAdInLobby>();
+    test::AddGameManager(root, records);
+    Node& node = root.AddChild("hub");
+    auto& hub = node.Add<SAFManager>();
+    hub.AdManager = node.Add<AdManager>();
+    hub.AnalyticsManager = node.Add<AnalyticsManager>();
+    hub.UpdateManager = node.Add<AppUpdateManager>();
+  }
+
+  void SendFromNetworkThread(std::vector<AdEvent::Type> events, test::FakeAdNetwork::Slot& slot) {
+    for (const AdEvent::Type event : events) courier.Post([&slot, event] { slot.Send(event); });
+  }
+
+  // The flag is relaxed, so that waiting for it hides no race from the sanitizer.
+  void RunFramesUntilDelivered() {
+    const auto delivered = std::make_shared<std::atomic<bool>>(false);
+    courier.Post([delivered] { delivered->store(true, std::memory_order_relaxed); });
+    while (!delivered->load(std::memory_order_relaxed)) {
+      engine.RunFrame(0);
+      std::this_thread::yield();
+    }
+    for (int frame = 0; frame < 4; ++frame) engine.RunFrame(0.1);
+  }
+
+  test::TempFolder data;
+  LogCapture log;
+  Lobby lobby{.m_LobbyScene = "lobby"};
+  Game game{.m_GameScenes = {"level"},
+            .m_AnalyticsPrefix = "hearts",
+            .m_BannerAdPosition = Game::BannerAdPosition::TOP};
+  AppTemplate records{"shell", &lobby, {&game}};
+  Engine engine{1, {.dataFolder = data.Path()}};
+  test::FakeAdNetwork& network = Provide<AdNetwork, test::FakeAdNetwork>();
+  PushMessaging& push = Use<PushMessaging>();
+  CountingDevice& device = Provide<Device, CountingDevice>();
+  Courier& courier = Provide<Courier>(Delivery::OwnThread);
+  Lifetime lifetime;
+};
+
+TEST_F(ServiceThreads, CallbacksArriveWhileGamesOpenAndCloseAndTheAppQuits) {
+  constexpr int kRounds = 40;
+  const auto mainThread = std::this_thread::get_id();
+  int outcomes = 0;
+  const Callback<> count{&lifetime, [&] { outcomes += std::this_thread::get_id() == mainThread; }};
+  const auto stirEverything = [&] {
+    for (const auto& slot : network.slots) {
+      if (!slot->destroyed && slot->kind != AdKind::Rewarded)
+        SendFromNetworkThread({Loaded, Opening, LeavingApplication, FailedToLoad, Closed}, *slot);
+    }
+    courier.Post([this] { push.OnMessageReceived.Raise({"news", {{"updateurl", "https://example.org"}}}); });
+  };
+
+  RunFramesUntilDelivered();
+  for (int round = 0; round < kRounds; ++round) {
+    for (AdManagerBase* ads :
+         std::initializer_list<AdManagerBase*>{&*KitAds::instance(), &*AdManager::instance()}) {
+      ads->ShowRewardedAd(count, count);
+      SendFromNetworkThread({Opening, EarnedReward, Closed}, network.LastShown());
+    }
+    stirEverything();
+    AdManager::instance()->HideBannerAd();
+    AdManager::instance()->LoadAndShowBannerAd(true);
+    SAFManager::instance()->AnalyticsManager->LogEvent("round");
+    if (round % 8 == 0) GameManager::instance()->OpenGame(&game);
+    if (round % 8 == 4) GameManager::instance()->CloseGame();
+    RunFramesUntilDelivered();
+  }
+  EXPECT_EQ(outcomes, 2 * kRounds);
+  EXPECT_EQ(network.ShowCount(AdKind::Rewarded), 2 * kRounds);
+  EXPECT_EQ(device.opened, kRounds);
+
+  stirEverything();
+  engine.Quit();
+  EXPECT_EQ(log.Count("Exception"), 0);
+}
+
+}  // namespace
+}  // namespace kelvor
