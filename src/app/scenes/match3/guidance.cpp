@@ -31,7 +31,7 @@ std::vector<std::string> Lessons() {
       "Drag the " + Gold("king of clubs") + " beside the two kings. Three of a rank are a " +
           Gold("trio: 100 points") + ", the best line there is.",
       "Small lines count too: two of a rank in a line are a " + Gold("pair: 10") + ", three of one suit a " +
-          Gold("colour: 20") + ".",
+          Gold("color: 20") + ".",
       "Drag the " + Gold("jack of clubs") + " under the king. It completes " + Gold("three lines at once") +
           ", and several lines multiply your points!",
   };
