@@ -57,7 +57,7 @@ SAFPopUp& AddHubPopUp(Node& parent, const char* name, const char* linkLabel) {
 void AddPromotion(Node& root) {
   Node& area = AddSafeArea(root).SetName("promotion area");
   auto& promotion = area.Add<PromoUIManager>();
-  Node& holder = area.AddChild("promotion holder").Anchored(Anchor::TopLeft).At(112, -300).Sized(140, 140);
+  Node& holder = area.AddChild("promotion holder").Anchored(Anchor::TopLeft).At(102, -270).Sized(124, 124);
   holder.SetActive(false);
   AddShadow(holder);
   Node& tile = holder.AddChild("promotion").Stretched();

@@ -24,9 +24,8 @@ void AddSignInSheet(Node& root) {
   signIn.nameField->characterLimit = kLongestName;
   signIn.suggestion = signIn.nameField->placeholder->Require<Text>();
   AddLabel(panel, "note",
-           "No password needed. Your account is kept on this device, and opponents see only your name and "
-           "picture.",
-           Sized(kBody, 34), {740, 140}, kMist)
+           "No password needed: the account stays on this device.\nOpponents see only your name and picture.",
+           Sized(kBody, 32), {800, 140}, kMist)
       .node()
       .At(0, -185);
 

@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "cardkit/dialogs/back_button_press_handler.h"
+#include "cardkit/dialogs/confirmation_panel.h"
+#include "platform/engine/scenes.h"
+#include "shell/settings/global_settings.h"
+#include "shell/ui/settings_popup.h"
+#include "support/journey/journey.h"
+
+namespace kelvor::test {
+namespace {
+
+using DurvKit::UI::SettingsGroupID;
+using DurvKit::UI::SettingsPopup;
+
+class Dialogs : public Journey {
+ protected:
+  Dialogs() {
+    LaunchToLobby();
+    Use<Scenes>().Unload("lobby_scene");
+    app->Wait(1);
+  }
+};
+
+TEST_F(Dialogs, EachSettingsGroupShowsItsOwnButtons) {
+  using enum SettingsGroupID;
+  const std::pair<SettingsGroupID, const char*> cases[] = {{MAINLOBBY, "privacy,about,log out,"},
+                                                           {GAMELOBBY, "main menu,privacy,about,"},
+                                                           {GAME_WITH_RULE, "restart,main menu,rules,"},
+                                                           {GAME_NO_RULE, "restart,main menu,"},
+                                                           {GAME_WITH_RULE_NO_RESTART, "main menu,rules,"}};
+  for (const auto& [group, expected] : cases) {
+    SettingsPopup::instance()->Show(group);
+    app->Wait(0.5);
+    std::string shown;
+    for (const std::string name : {"restart", "main menu", "rules", "privacy", "about", "log out", "music"}) {
+      if (app->Shows(name)) shown += name + ",";
+    }
+    EXPECT_EQ(shown, expected);
+  }
+}
+
+TEST_F(Dialogs, SettingsTakeOnePressAShowingAndStayOpenWhenShownDuringTheFadeOut) {
+  SettingsPopup::instance()->Show(SettingsGroupID::MAINLOBBY);
+  app->TapWhenReady("sound");
+  EXPECT_FALSE(GlobalSettings::instance()->globalSettingsData.MusicOn);
+  app->Tap("privacy");
+  app->Tap("about");
+  EXPECT_THAT(app->device().openedUrls, testing::ElementsAre(options.configuration.privacyUrl));
+
+  SettingsPopup::instance()->Show(SettingsGroupID::MAINLOBBY);
+  app->Wait(1);
+  app->Tap("about");
+  EXPECT_EQ(app->device().openedUrls.size(), 2u);
+}
+
+TEST_F(Dialogs, AQuestionTakesOneAnswerAndGoesWithItsAsker) {
+  int yes = 0, no = 0;
+  ConfirmationPanel::instance()->ShowConfirmationPanel("Stale?", {&lifetime, [&] { yes += 10; }});
+  ConfirmationPanel::instance()->ShowConfirmationPanel("Sure?", {&lifetime, [&] { ++yes; }},
+                                                       {&lifetime, [&] { ++no; }}, "Go");
+  app->TapWhenReady("Go");
+  app->Tap("no");
+  EXPECT_EQ(std::pair(yes, no), std::pair(1, 0));
+  {
+    const Lifetime asker;
+    ConfirmationPanel::instance()->ShowConfirmationPanel("Leaving?", {&asker, [] {}});
+    app->Until("Leaving?", 1);
+  }
+  app->UntilGone("Leaving?", 1);
+}
+
+TEST_F(Dialogs, TheBackKeyAsksTakesTheQuestionAwayAndAsksAgain) {
+  Use<Scenes>().Open("asking", [](Node& root) { root.Add<BackButtonPressHandler>(); });
+  for (const bool byKey : {true, false}) {
+    app->Back();
+    app->Until("Exit Game ?", 1);
+    byKey ? app->Back() : app->TapWhenReady("no");
+    app->UntilGone("Exit Game ?", 1);
+  }
+  app->Back();
+  app->TapWhenReady("yes");
+  EXPECT_TRUE(Use<Application>().quitRequested);
+}
+
+}  // namespace
+}  // namespace kelvor::test

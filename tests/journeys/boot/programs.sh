@@ -1,0 +1,37 @@
+# The programs as a user meets them: options, failures in one line, and kelvor-drive's protocol.
+set -euo pipefail
+bin=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+
+# refuses WORDS COMMAND...: it fails with one line that has these words.
+refuses() {
+  local words=$1 said
+  shift
+  if said=$("$@" 2>&1 </dev/null); then fail "$* succeeded"; fi
+  [[ $said == *"$words"* && $said != *$'\n'* ]] || fail "$* said: $said"
+}
+
+game=("$bin/kelvor" --data-dir "$work/data")
+echo '{"development": "yes"}' >"$work/bad.json"
+refuses "no display" "${game[@]}"
+refuses "--fast" "${game[@]}" --fast
+refuses "HOST:PORT" "${game[@]}" --server nowhere
+refuses "does not exist" "${game[@]}" --config "$work/missing.json"
+refuses "development must be true or false" "${game[@]}" --config "$work/bad.json"
+refuses "Another Kelvor" flock "$work/data/lock" "${game[@]}"
+[[ $("$bin/kelvor" --version) == "kelvor "[0-9]* ]] || fail "--version"
+
+drive() { "$bin/kelvor-drive" --data-dir "$work/data" 2>"$work/log"; }
+answers=$(printf 'wait 3\nsee\nshot "%s/a shot.png"\n' "$work" | drive) || fail "$(cat "$work/log")"
+[[ $answers == *'"scenes":["persistent_scene","lobby_scene"]'* && -s "$work/a shot.png" ]] || fail "$answers"
+if answers=$(printf '%s\n' 'tap nothing' 'wait soon' 'fly' 'see more' 'tap "open' 'wait 0' | drive); then
+  fail "failed commands did not fail the run"
+fi
+[[ $(grep -c '^{"ok":false,"error":' <<<"$answers") == 5 && $answers == *'{"ok":true}' ]] || fail "$answers"
