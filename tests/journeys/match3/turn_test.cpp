@@ -173,8 +173,7 @@ TEST_F(Match3Journey, TheSceneCanBeLeftInAnyPhase) {
   app->Back();
   app->TapWhenReady("Yes");
   ArriveIn(scenes::kLobby);
-  if (app->Shows("score card")) app->TapWhenReady("ok");
-  app->Wait(2);
+  app->UntilGone("score card", 1);
   OpenTable();
   EXPECT_TRUE(player->AwaitTurn());
 }
