@@ -1,3 +1,4 @@
+#include "cardkit/profiles/profile_loader.h"
 #include "journeys/match3/match3_journey.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -13,7 +14,7 @@ const SeenBoard kTutorialStart{{{2, 3}, "AH"}, {{3, 3}, "KH"}, {{2, 2}, "AD"}, {
 TEST_F(Match3Journey, FirstLaunchLeadsThroughTheTutorialAndTheSecondGameIsUnguided) {
   LaunchToFirstTurn({});
   EXPECT_EQ(Chips(), 2800);
-  EXPECT_NE(app->TextOf("opponent name"), "Mr");
+  EXPECT_EQ(app->TextOf("opponent name"), ProfileLoader::instance()->GetNameByIndex(0));
   EXPECT_EQ(player->Board(), kTutorialStart);
   EXPECT_THAT(player->Hand(), ElementsAre("QH", "JC", "KC", "QD"));
   EXPECT_THAT(app->TextOf("tutorial text"), HasSubstr("queen of hearts"));
