@@ -1,7 +1,8 @@
-#include "cardkit/profiles/profile_loader.h"
+#include "lobby/identity/login_manager.h"
 #include "journeys/match3/match3_journey.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "table/seat/seat.h"
 
 namespace kelvor::test {
 namespace {
@@ -14,7 +15,9 @@ const SeenBoard kTutorialStart{{{2, 3}, "AH"}, {{3, 3}, "KH"}, {{2, 2}, "AD"}, {
 TEST_F(Match3Journey, FirstLaunchLeadsThroughTheTutorialAndTheSecondGameIsUnguided) {
   LaunchToFirstTurn({});
   EXPECT_EQ(Chips(), 2800);
-  EXPECT_EQ(app->TextOf("opponent name"), ProfileLoader::instance()->GetNameByIndex(0));
+  const std::string revealed = IdentityAndSocial::LoginManager::instance()->opponentName;
+  EXPECT_NE(revealed, IdentityAndSocial::kDefaultOpponentName);
+  EXPECT_EQ(app->TextOf("opponent name"), table::ShortName(revealed));
   EXPECT_EQ(player->Board(), kTutorialStart);
   EXPECT_THAT(player->Hand(), ElementsAre("QH", "JC", "KC", "QD"));
   EXPECT_THAT(app->TextOf("tutorial text"), HasSubstr("queen of hearts"));
