@@ -23,14 +23,17 @@ int MemberCount() { return Client().InRoom() ? Client().CurrentRoom()->MemberCou
 
 bool IsRoomFull() { return Client().InRoom() && MemberCount() == Client().CurrentRoom()->MaxPlayers(); }
 
-bool IsFromMaster(const rooms::Member& sender) { return Client().InRoom() && Client().CurrentRoom()->IsMaster(sender); }
+bool IsFromMaster(const rooms::Member& sender) {
+  return Client().InRoom() && Client().CurrentRoom()->IsMaster(sender);
+}
 
 bool RequestRandomRoom(const GameConfig& config) {
   if (!ParseNumber<std::int32_t>(config.GameId)) {
     Log::Error("Invalid ID !!");
     return false;
   }
-  Client().JoinRandomRoom({{room_property::kGameId, config.GameId}}, static_cast<std::uint8_t>(config.MaxPlayerCount));
+  Client().JoinRandomRoom({{room_property::kGameId, config.GameId}},
+                          static_cast<std::uint8_t>(config.MaxPlayerCount));
   return true;
 }
 
@@ -65,7 +68,8 @@ void SeatBots(rooms::NetworkView& view, int firstSeat, int endSeat) {
 }
 
 void ShowNotice(const std::string& text) {
-  if (const auto toast = DurvKit::Utility::ToastNotification::instance()) toast->Show(text, true, kNoticeSeconds);
+  if (const auto toast = DurvKit::Utility::ToastNotification::instance())
+    toast->Show(text, true, kNoticeSeconds);
 }
 
 }  // namespace kelvor::KelvorMatchmaking

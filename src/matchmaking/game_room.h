@@ -34,8 +34,8 @@ void RequestNewRoom(const GameConfig& config);
 void CloseAndHideRoom();
 void LeaveRoomAndLobby();
 
-// Draws a bot for each seat from `firstSeat` up to `endSeat`, announces it to every member and notes it in the
-// room's properties.
+// Draws a bot for each seat from `firstSeat` up to `endSeat`, announces it to every member and notes it in
+// the room's properties.
 void SeatBots(rooms::NetworkView& view, int firstSeat, int endSeat);
 
 // The remote calls that all screens share.

@@ -32,7 +32,9 @@ constexpr char kSearching[] = "Searching opponent...!";
 constexpr char kStarting[] = "Starting Game...!";
 }  // namespace
 
-double MatchMakingLobbyController::Request::Elapsed() const { return Use<Clock>().Time() - sentAt_.value_or(0); }
+double MatchMakingLobbyController::Request::Elapsed() const {
+  return Use<Clock>().Time() - sentAt_.value_or(0);
+}
 
 void MatchMakingLobbyController::Request::Send() { sentAt_ = Use<Clock>().Time(); }
 
@@ -52,7 +54,9 @@ void MatchMakingLobbyController::OnStart() {
   });
   if (ConfirmationPanel::instance()) {
     GameManager::instance()->OnGameStateChanged.Add(
-        this, [this](GameManager& sender, const GameLifeCycleEventArgs& args) { OnForceQuitMatchmaking(sender, args); });
+        this, [this](GameManager& sender, const GameLifeCycleEventArgs& args) {
+          OnForceQuitMatchmaking(sender, args);
+        });
   }
   if (Xebug::xinstance()) Xebug::xinstance()->Clear();
 }
@@ -76,20 +80,34 @@ const char* MatchMakingLobbyController::RunStep() {
     return status;
   };
   switch (currentState) {
-    case DO_NOTHING: return kDisconnecting;
-    case LOAD_GAME_CONFIG: return run(&Self::LoadGameConfig, kConnecting);
-    case MAINTAINANCE_BREAK: return run(&Self::MaintainanceBreak, kConnecting);
-    case EXIT: return run(&Self::ExitToLobby, kDisconnecting);
-    case LOGIN_TO_FB: return run(&Self::LoginToFB, kConnecting);
-    case CONNECT_TO_PHOTON: return run(&Self::ConnectToPhoton, kConnecting);
-    case JOIN_LOBBY: return run(&Self::JoinLobby, kSearching);
-    case JOIN_ROOM: return run(&Self::JoinRoom, kSearching);
-    case WAIT_FOR_PLAYER: return run(&Self::WaitForOpponantPlayer, kSearching);
-    case ADD_BOT_TO_ROOM: return run(&Self::AddBotToRoom, kSearching);
-    case CREATE_ROOM: return run(&Self::CreateRoom, kSearching);
-    case START_GAME: return run(&Self::StartGame, kStarting);
-    case START_GAME_OFFLINE: return run(&Self::StartGameOffline, kStarting);
-    case MASTER_CLIENT_SWITCHED: break;
+    case DO_NOTHING:
+      return kDisconnecting;
+    case LOAD_GAME_CONFIG:
+      return run(&Self::LoadGameConfig, kConnecting);
+    case MAINTAINANCE_BREAK:
+      return run(&Self::MaintainanceBreak, kConnecting);
+    case EXIT:
+      return run(&Self::ExitToLobby, kDisconnecting);
+    case LOGIN_TO_FB:
+      return run(&Self::LoginToFB, kConnecting);
+    case CONNECT_TO_PHOTON:
+      return run(&Self::ConnectToPhoton, kConnecting);
+    case JOIN_LOBBY:
+      return run(&Self::JoinLobby, kSearching);
+    case JOIN_ROOM:
+      return run(&Self::JoinRoom, kSearching);
+    case WAIT_FOR_PLAYER:
+      return run(&Self::WaitForOpponantPlayer, kSearching);
+    case ADD_BOT_TO_ROOM:
+      return run(&Self::AddBotToRoom, kSearching);
+    case CREATE_ROOM:
+      return run(&Self::CreateRoom, kSearching);
+    case START_GAME:
+      return run(&Self::StartGame, kStarting);
+    case START_GAME_OFFLINE:
+      return run(&Self::StartGameOffline, kStarting);
+    case MASTER_CLIENT_SWITCHED:
+      break;
   }
   return "";
 }
@@ -103,7 +121,8 @@ void MatchMakingLobbyController::CheckInternet() {
   CalledOnce_NoInternet = true;
   _OpponantSlot->keepSpinning = false;
   Fail("No Internet!");
-  Log::Info("No Internet stat: {}, alternative: {}", reachable ? "Reachable" : "NotReachable", TrueOrFalse(answering));
+  Log::Info("No Internet stat: {}, alternative: {}", reachable ? "Reachable" : "NotReachable",
+            TrueOrFalse(answering));
 }
 
 void MatchMakingLobbyController::Enter(MatchmakingStates state) {
@@ -137,14 +156,17 @@ void MatchMakingLobbyController::LoadGame() {
 }
 
 void MatchMakingLobbyController::LoadGameConfig() {
-  if (const auto* game = GameManager::instance()->CurrentGame(); game && !gameConfig) gameConfig.emplace(*game);
+  if (const auto* game = GameManager::instance()->CurrentGame(); game && !gameConfig)
+    gameConfig.emplace(*game);
   if (!gameConfig) return Enter(EXIT);
   if (IsSinglePlayer()) return Enter(START_GAME_OFFLINE);
   LeaveRoomAndLobby();
   Enter(CheckMaintainacneBreak() ? MAINTAINANCE_BREAK : LOGIN_TO_FB);
 }
 
-bool MatchMakingLobbyController::CheckMaintainacneBreak() { return Use<RemoteSettings>().GetBool(MaintenanceKey); }
+bool MatchMakingLobbyController::CheckMaintainacneBreak() {
+  return Use<RemoteSettings>().GetBool(MaintenanceKey);
+}
 
 void MatchMakingLobbyController::MaintainanceBreak() {
   if (!std::exchange(CalledOnce_MaintananceBreak, true)) LeaveAfterBreak(kMaintenanceNotice);
@@ -176,7 +198,8 @@ void MatchMakingLobbyController::OnAppFocus(bool focus) {
   isPaused = !focus;
 }
 
-void MatchMakingLobbyController::OnForceQuitMatchmaking(GameManager& sender, const GameLifeCycleEventArgs& args) {
+void MatchMakingLobbyController::OnForceQuitMatchmaking(GameManager& sender,
+                                                        const GameLifeCycleEventArgs& args) {
   if (args.StateChangeCommand != StateChangeCommand::GAME_QUIT || !Client().IsConnectedAndReady()) return;
   alieve = false;
   currentState = DO_NOTHING;

@@ -2,8 +2,8 @@
 // takes the entry fee and finds the opponent: the computer for the single-player game, and for any other a
 // room with another player or a bot. Every failure ends in the lobby.
 //
-// lobby_controller.cpp holds the tick, the ways out and the offline road; room_search.cpp the way from the login
-// into a room; room_start.cpp what the members tell each other there.
+// lobby_controller.cpp holds the tick, the ways out and the offline road; room_search.cpp the way from the
+// login into a room; room_start.cpp what the members tell each other there.
 #pragma once
 
 #include <optional>
@@ -42,7 +42,8 @@ enum class MatchmakingStates {
 };
 
 // Its object also carries the network view.
-class MatchMakingLobbyController : public rooms::RoomListener, public SingleInstance<MatchMakingLobbyController> {
+class MatchMakingLobbyController : public rooms::RoomListener,
+                                   public SingleInstance<MatchMakingLobbyController> {
  public:
   Ref<KelvorMatchmaking::Slot> _PlayerSlot;
   // Needs playOnStart off and keepSpinning on, or no opponent is revealed.
@@ -78,7 +79,8 @@ class MatchMakingLobbyController : public rooms::RoomListener, public SingleInst
   void OnStart() override;
   void OnAppPause(bool pause) override;
   void OnAppFocus(bool focus) override;
-  void OnForceQuitMatchmaking(GameManager& sender, const DurvKit::GameManagementSystem::GameLifeCycleEventArgs& args);
+  void OnForceQuitMatchmaking(GameManager& sender,
+                              const DurvKit::GameManagementSystem::GameLifeCycleEventArgs& args);
 
   Routine Tick();
   // Answers the status text.

@@ -6,10 +6,12 @@
 
 namespace kelvor::KelvorMatchmaking {
 
-ProfileInfo::ProfileInfo(std::string name, std::string profilePicUrl, Callback<Sprite, const std::string&> onComplete)
+ProfileInfo::ProfileInfo(std::string name, std::string profilePicUrl,
+                         Callback<Sprite, const std::string&> onComplete)
     : _name(std::move(name)), _profilePic_Url(std::move(profilePicUrl)) {
   MonoHack& host = Utility::GetAMonoHack();
-  const auto finish = [&host, url = _profilePic_Url, onComplete, observers = observers_](DownloadedPicture picture) {
+  const auto finish = [&host, url = _profilePic_Url, onComplete,
+                       observers = observers_](DownloadedPicture picture) {
     if (picture.isNetworkError) {
       Log::Info("Error while fetching image from {}", url);
       Log::Info(picture.error);

@@ -44,8 +44,9 @@ void MatchMakingLobbyController::AskToLogIn() {
     currentState = EXIT;
     StandBy = true;
   };
-  ConfirmationPanel::instance()->ShowConfirmationPanel("You must login to continue!", {this, [this] { AwaitIdentity(); }},
-                                                       {this, refuse}, "Login", "Back", "Confirm");
+  ConfirmationPanel::instance()->ShowConfirmationPanel("You must login to continue!",
+                                                       {this, [this] { AwaitIdentity(); }}, {this, refuse},
+                                                       "Login", "Back", "Confirm");
 }
 
 // A guest's identity ends the wait too; the next tick then asks again.

@@ -26,7 +26,8 @@ constexpr char kPermit[] = "Permit";
 }  // namespace
 
 void MatchMakingLobbyController::HandleRemoteCalls() {
-  View().Handle(kLobbyProfileSync, 2, {this, [this](const RemoteCall& call) { LobbyProfileSync(call.args[0], call.args[1]); }});
+  View().Handle(kLobbyProfileSync, 2,
+                {this, [this](const RemoteCall& call) { LobbyProfileSync(call.args[0], call.args[1]); }});
   View().Handle(kLoadGameScene, 0, {this, [this](const RemoteCall& call) { LoadGameScene(call.sender); }});
   View().Handle(kFinaleCheck, 0, {this, [this](const RemoteCall& call) { FinaleCheck(call.sender); }});
   View().Handle(kPermit, 0, {this, [this](const RemoteCall& call) { Permit(call.sender); }});
@@ -56,7 +57,8 @@ void MatchMakingLobbyController::OnMasterChanged(const rooms::Member&) {
 }
 
 void MatchMakingLobbyController::SendProfile() {
-  if (profileInfo) View().Call(kLobbyProfileSync, CallTarget::All, {profileInfo->Name(), profileInfo->ProfilePic_Url()});
+  if (profileInfo)
+    View().Call(kLobbyProfileSync, CallTarget::All, {profileInfo->Name(), profileInfo->ProfilePic_Url()});
 }
 
 void MatchMakingLobbyController::WaitForOpponantPlayer() {
@@ -72,7 +74,8 @@ void MatchMakingLobbyController::AddBotToRoom() {
   CloseAndHideRoom();
 }
 
-void MatchMakingLobbyController::LobbyProfileSync(const std::string& playerName, const std::string& profilePic_url) {
+void MatchMakingLobbyController::LobbyProfileSync(const std::string& playerName,
+                                                  const std::string& profilePic_url) {
   if (!profileInfo || profilePic_url == profileInfo->ProfilePic_Url()) return;
   if (!Client().IsMaster()) Client().SetRoomProperties({{room_property::kOpponentUrl, profilePic_url}});
   const auto reveal = [this, playerName](Sprite picture, const std::string&) {
@@ -114,7 +117,10 @@ void MatchMakingLobbyController::FinaleCheck(const rooms::Member& sender) {
       });
     }
   }
-  Xebug::Trace(fmt::format("{}{} </color>", isMaster ? "<color=#ff0000> You'r Master Client: " : "<color=#0000ff> You'r just Client: ", finalecheck.size()));
+  Xebug::Trace(
+      fmt::format("{}{} </color>",
+                  isMaster ? "<color=#ff0000> You'r Master Client: " : "<color=#0000ff> You'r just Client: ",
+                  finalecheck.size()));
 }
 
 void MatchMakingLobbyController::Permit(const rooms::Member& sender) {
@@ -124,8 +130,9 @@ void MatchMakingLobbyController::Permit(const rooms::Member& sender) {
 
 void MatchMakingLobbyController::GiveUpStart() {
   if (gameRequested_) return;
-  Xebug::Trace(fmt::format("<color=#00ff00> finalecheck: {}, CalledOnce_AddBotToRoom: {}, PCount: {} </color>",
-                           finalecheck.size(), TrueOrFalse(CalledOnce_AddBotToRoom), MemberCount()));
+  Xebug::Trace(
+      fmt::format("<color=#00ff00> finalecheck: {}, CalledOnce_AddBotToRoom: {}, PCount: {} </color>",
+                  finalecheck.size(), TrueOrFalse(CalledOnce_AddBotToRoom), MemberCount()));
   Fail("FinaleCheck: Server disconnected, Please try again!");
 }
 

@@ -1,5 +1,5 @@
-// Delayed calls and routines for code that is no component. Each runs on a host object of its own in the newest
-// scene, and ends with that scene.
+// Delayed calls and routines for code that is no component. Each runs on a host object of its own in the
+// newest scene, and ends with that scene.
 #pragma once
 
 #include "platform/engine/component.h"

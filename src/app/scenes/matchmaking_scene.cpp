@@ -50,7 +50,8 @@ Slot& AddSlot(Node& area, const std::string& name, float x, std::string caption)
 void MakeReel(Slot& slot) {
   slot.keepSpinning = true;
   for (int i = 1; i <= kFacesOfEachGender; ++i) {
-    for (const char* gender : {"avatars/male_", "avatars/female_"}) slot.sprites.push_back(Art(gender + std::to_string(i)));
+    for (const char* gender : {"avatars/male_", "avatars/female_"})
+      slot.sprites.push_back(Art(gender + std::to_string(i)));
   }
   slot.Img_01->sprite = slot.sprites.back();
 
@@ -111,16 +112,23 @@ void AddTip(Node& area) {
   Node& row = AddRounded(area, "tip", {940, 230}, kRow, 40).node().At(0, -640);
   float place = -1;
   for (const auto& [suit, value] : tip.cards) {
-    AddCardPicture(row, suit, value).SetName("tip card").At(-270 + 100 * place, place == 0 ? 6 : -4).SetRotation(-8 * place);
+    AddCardPicture(row, suit, value)
+        .SetName("tip card")
+        .At(-270 + 100 * place, place == 0 ? 6 : -4)
+        .SetRotation(-8 * place);
     ++place;
   }
   AddLabel(row, "tip title", tip.title, Aligned(kHeading, Anchor::Left), {480, 70}, kGold).node().At(195, 56);
-  AddLabel(row, "tip text", tip.text, Aligned(Sized(kBody, 38), Anchor::TopLeft), {480, 104}, kMist).node().At(195, -38);
+  AddLabel(row, "tip text", tip.text, Aligned(Sized(kBody, 38), Anchor::TopLeft), {480, 104}, kMist)
+      .node()
+      .At(195, -38);
 }
 }  // namespace
 
 void AddServerSettings(Node& root) {
-  auto& settings = root.AddChild("server settings").Sized(0, 0).Add<ServerConfigSolver::PhotonServerSettingsConfigurator>();
+  auto& settings = root.AddChild("server settings")
+                       .Sized(0, 0)
+                       .Add<ServerConfigSolver::PhotonServerSettingsConfigurator>();
   settings.DevelopmentServer = Use<Configuration>().developmentRoomServer;
   settings.ReleaseBuildServer = Use<Configuration>().releaseRoomServer;
 }
@@ -128,7 +136,10 @@ void AddServerSettings(Node& root) {
 void BuildMatchmakingScene(Node& root) {
   AddBackground(root);
   Node& area = AddSafeArea(root);
-  AddPicture(area, "rays", "ui/rays", {1500, 1500}, kSky.WithAlpha(0.22f)).node().At(0, kSeatY).Add<Utils::AlwaysSpin>();
+  AddPicture(area, "rays", "ui/rays", {1500, 1500}, kSky.WithAlpha(0.22f))
+      .node()
+      .At(0, kSeatY)
+      .Add<Utils::AlwaysSpin>();
   const auto* game = DurvKit::GameManagementSystem::GameManager::instance()->CurrentGame();
   const bool online = game && game->GameType() == DurvKit::GameManagementSystem::Game::Type::ONLINE;
   AddLabel(area, "title", online ? "ONLINE MATCH" : "NEW MATCH", kTitle, {900, 100}, kGold).node().At(0, 660);

@@ -18,7 +18,6 @@ void BuildMatchmakingScene(Node& root);
 // For the persistent scene: where the room client finds its server.
 void AddServerSettings(Node& root);
 
-
 inline constexpr const char* kSinglePlayer = "match3_game_scene";
 void BuildSinglePlayerScene(Node& root);
 

@@ -53,11 +53,14 @@ void PhotonServerSettingsConfigurator::UpdatePhotonSettings() {
   ClientSettings().appVersion = Use<Application>().version;
 
   Trace("loading data from firebase!");
-  Use<AnalyticsService>().CheckDependenciesOnMainThread({this, [this](DependencyStatus status) { DependenciesChecked(status); }});
+  Use<AnalyticsService>().CheckDependenciesOnMainThread(
+      {this, [this](DependencyStatus status) { DependenciesChecked(status); }});
   Trace("loading data from firebase! IN THE END!");
 }
 
-void PhotonServerSettingsConfigurator::GenerateJSON() { JSON = ToJson(KelvorServerSettingsConfig::Of(ClientSettings())); }
+void PhotonServerSettingsConfigurator::GenerateJSON() {
+  JSON = ToJson(KelvorServerSettingsConfig::Of(ClientSettings()));
+}
 
 void PhotonServerSettingsConfigurator::DependenciesChecked(DependencyStatus status) {
   Trace("CheckAndFixDependenciesAsync, SUCCEXXX");
@@ -68,8 +71,9 @@ void PhotonServerSettingsConfigurator::DependenciesChecked(DependencyStatus stat
 }
 
 void PhotonServerSettingsConfigurator::InitializeFirebase() {
-  Use<RemoteConfig>().SetDefaults({{kDebug.key, PhotonServerSettingsDebug}, {kRelease.key, PhotonServerSettingsRelease}},
-                                  {this, [this](bool succeeded) { DefaultsSet(succeeded); }});
+  Use<RemoteConfig>().SetDefaults(
+      {{kDebug.key, PhotonServerSettingsDebug}, {kRelease.key, PhotonServerSettingsRelease}},
+      {this, [this](bool succeeded) { DefaultsSet(succeeded); }});
 }
 
 void PhotonServerSettingsConfigurator::DefaultsSet(bool succeeded) {
@@ -81,14 +85,21 @@ void PhotonServerSettingsConfigurator::DefaultsSet(bool succeeded) {
 
 void PhotonServerSettingsConfigurator::FetchDataAsync() {
   LogAndTrace("Fetching data...");
-  Use<RemoteConfig>().Fetch(std::chrono::seconds(0), {this, [this](FetchOutcome outcome) { FetchComplete(outcome); }});
+  Use<RemoteConfig>().Fetch(std::chrono::seconds(0),
+                            {this, [this](FetchOutcome outcome) { FetchComplete(outcome); }});
 }
 
 void PhotonServerSettingsConfigurator::FetchComplete(FetchOutcome outcome) {
   switch (outcome) {
-    case FetchOutcome::Canceled: LogAndTrace("Fetch canceled."); break;
-    case FetchOutcome::Failed: LogAndTrace("Fetch encountered an error."); break;
-    case FetchOutcome::Completed: LogAndTrace("Fetch completed successfully!"); break;
+    case FetchOutcome::Canceled:
+      LogAndTrace("Fetch canceled.");
+      break;
+    case FetchOutcome::Failed:
+      LogAndTrace("Fetch encountered an error.");
+      break;
+    case FetchOutcome::Completed:
+      LogAndTrace("Fetch completed successfully!");
+      break;
   }
   const FetchInfo fetch = Use<RemoteConfig>().LastFetch();
   switch (fetch.status) {
@@ -128,7 +139,8 @@ void PhotonServerSettingsConfigurator::Apply() {
   Trace("F " + time);
 }
 
-std::optional<KelvorServerSettingsConfig> PhotonServerSettingsConfigurator::ReadRecord(const std::string& fetchTime) const {
+std::optional<KelvorServerSettingsConfig> PhotonServerSettingsConfigurator::ReadRecord(
+    const std::string& fetchTime) const {
   const BuildKind& build = IsDevelopmentBuild() ? kDebug : kRelease;
   std::optional<KelvorServerSettingsConfig> record;
   Trace(fmt::format("{} {}", build.readMark, fetchTime));

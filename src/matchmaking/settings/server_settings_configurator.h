@@ -1,5 +1,6 @@
-// PhotonServerSettingsConfigurator: once a run, shortly after the start, points the room client at the build's
-// server and then at whatever remote configuration names. Nothing waits for it, and nothing is tried twice.
+// PhotonServerSettingsConfigurator: once a run, shortly after the start, points the room client at the
+// build's server and then at whatever remote configuration names. Nothing waits for it, and nothing is tried
+// twice.
 #pragma once
 
 #include <optional>
@@ -13,7 +14,8 @@
 
 namespace kelvor::ServerConfigSolver {
 
-class PhotonServerSettingsConfigurator : public Component, public SingleInstance<PhotonServerSettingsConfigurator> {
+class PhotonServerSettingsConfigurator : public Component,
+                                         public SingleInstance<PhotonServerSettingsConfigurator> {
  public:
   // An empty one leaves the client's server as it is.
   std::string DevelopmentServer, ReleaseBuildServer;

@@ -14,7 +14,8 @@ constexpr float kHiddenScale = 0.01f;
 }  // namespace
 
 void Bid::OnStart() {
-  for (const Ref<Node>& chips : {chips_00, chips_01, chips_02}) chips->SetActive(false).Require<CanvasGroup>().alpha = 0;
+  for (const Ref<Node>& chips : {chips_00, chips_01, chips_02})
+    chips->SetActive(false).Require<CanvasGroup>().alpha = 0;
   chips_00->SetScale(kHiddenScale);
   chips_01->SetScale(kHiddenScale);
 }

@@ -31,7 +31,7 @@ std::vector<std::string> Lessons() {
       "Drag the " + Gold("king of clubs") + " beside the two kings. Three of a rank are a " +
           Gold("trio: 100 points") + ", the best line there is.",
       "Small lines count too: two of a rank in a line are a " + Gold("pair: 10") + ", three of one suit a " +
-          Gold("colour: 20") + ".",
+          Gold("color: 20") + ".",
       "Drag the " + Gold("jack of clubs") + " under the king. It completes " + Gold("three lines at once") +
           ", and several lines multiply your points!",
   };
@@ -62,7 +62,10 @@ Node& AddCaption(Node& area, KM3GamePlayLoop& loop) {
 }
 
 ToggleSlider& AddAssistRow(Node& parent, std::string name) {
-  return AddSwitchRow(parent, std::move(name), "Assist", "bulb", kAssistSize);
+  ToggleSlider& row = AddSwitchRow(parent, std::move(name), "Assist", "bulb", kAssistSize);
+  // It lies straight on the background, which may be any of the store's.
+  row.node().Require<Image>().color = kDeepNight.WithAlpha(0.8f);
+  return row;
 }
 
 // It has the real switch's place and look, and takes no taps.

@@ -15,6 +15,7 @@ using namespace theme;
 constexpr Vec2 kFeltSize{1064, 1258};
 constexpr Vec2 kBoardSize{1000, 790};
 constexpr Vec2 kFrameSize{138, 178};
+constexpr Vec2 kLineFrameSize{146, 186};
 
 // Gives a card the store's back as it wakes, by when the kit's template has made its back side.
 class SkinnedCard : public table::CardVisualExtended {
@@ -57,7 +58,9 @@ void AddCellLook(Node& object, table::Cell& cell) {
       AddRounded(object, "drop target", kCellLook, kGold.WithAlpha(0.4f), 14).node().SetActive(false);
   AddCardFrame(*cell.m_Highlight, "edge", kGold);
 
-  cell.m_LoadingImage = AddCardFrame(object, "line frame", kMint);
+  // The card hides all but its rim.
+  cell.m_LoadingImage =
+      object.AddChild("line frame").SetSizeDelta(kLineFrameSize).Add<Image>(Art("cards/face"), kMint);
   cell.m_LoadingImage->fillMethod = FillMethod::Clockwise;
   cell.m_LoadingImage->fillAmount = 0;
 
