@@ -1,5 +1,5 @@
-#include "lobby/identity/login_manager.h"
 #include "journeys/match3/match3_journey.h"
+#include "lobby/identity/login_manager.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "table/seat/seat.h"
