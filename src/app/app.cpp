@@ -19,8 +19,8 @@ void StartApp(const Configuration& configuration) {
   Scenes& all = Use<Scenes>();
   all.Register(scenes::kLobby, scenes::BuildLobbyScene);
   all.Register(scenes::kSinglePlayer, scenes::BuildSinglePlayerScene);
-
   all.Register(scenes::kMatchmaking, scenes::BuildMatchmakingScene);
+  all.Register(scenes::kOnline, scenes::BuildOnlineScene);
   all.Open(scenes::kPersistent, scenes::BuildPersistentScene);
 }
 

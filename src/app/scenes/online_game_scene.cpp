@@ -70,7 +70,7 @@ void AddHaltPanel(Node& root, KM3MPUIManager& ui) {
   Button& leave = AddButton(panel, "leave", "BACK TO LOBBY", Tone::Gold, {600, 140});
   leave.node().Anchored(Anchor::Bottom).At(0, 140);
   decor::BindClick(leave, ui, &KM3MPUIManager::ShowExitWindow);
-  ui.VFXConfetti = decor::AddConfetti(window.root).SetActive(false);
+  ui.VFXConfetti = decor::AddConfettiFall(window.root).Anchored(Anchor::Top).SetActive(false);
 }
 }  // namespace
 

@@ -22,6 +22,8 @@ inline constexpr const char* kSinglePlayer = "match3_game_scene";
 void BuildSinglePlayerScene(Node& root);
 
 inline constexpr const char* kOnline = "online_game_scene";
+void BuildOnlineScene(Node& root);
+
 
 inline constexpr const char* kClassic = "classic_game_scene";
 

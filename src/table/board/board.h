@@ -63,7 +63,7 @@ class Board : public Component {
   Ref<Cell> GetNerestCell(const CardData& cardData) const { return Nearest(OpenCells, cardData); }
   Ref<Cell> GetNerestEdgeCell(const CardData& cardData) const { return Nearest(EdgeCells, cardData); }
   void ResetCellsHighlight() { HighlightOnly(nullptr); }
-  void HighlightOnly(const Cell* cell);
+  void HighlightOnly(const Cell* cell, bool shines = true);
 
   // The lines through a filled cell. Despite its name, `ignoreZero` keeps those that are worth nothing.
   std::vector<Matches> GetPossibleMatches(int row, int column, bool ignoreZero) const;

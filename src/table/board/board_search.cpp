@@ -39,10 +39,10 @@ Ref<Cell> Board::Nearest(const CellList& candidates, const CardData& cardData) {
   return nearest;
 }
 
-void Board::HighlightOnly(const Cell* cell) {
+void Board::HighlightOnly(const Cell* cell, bool shines) {
   for (const CellList& row : cells) {
     for (const Ref<Cell>& each : row) {
-      if (each) each->SetHighlighted(each == cell);
+      if (each) each->SetHighlighted(each == cell, shines);
     }
   }
 }

@@ -35,9 +35,9 @@ void Cell::SetCardData(Ref<CardData> cardData, Action finishCallback, bool noAni
   }
 }
 
-void Cell::SetHighlighted(bool highlighted) {
+void Cell::SetHighlighted(bool highlighted, bool shines) {
   m_Highlight->SetActive(highlighted);
-  if (Shine* shine = node().Get<Shine>()) shine->SetEnabled(highlighted);
+  if (Shine* shine = node().Get<Shine>()) shine->SetEnabled(highlighted && shines);
 }
 
 void Cell::LoadFrame(Action finishCallback) {

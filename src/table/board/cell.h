@@ -36,7 +36,7 @@ class Cell : public Component {
   void SetTempCardData(Ref<CardData> cardData) { m_CardData = std::move(cardData); }
 
   // The highlight, with the shine of a cell that has one.
-  void SetHighlighted(bool highlighted);
+  void SetHighlighted(bool highlighted, bool shines = true);
   void ResetLoading() { m_LoadingImage->fillAmount = 0; }
   void LoadFrame(Action finishCallback);
 

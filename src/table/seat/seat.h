@@ -73,6 +73,7 @@ class Seat : public Component {
   void OnWake() override;
 
   virtual void OnDragStarted() {}
+  virtual bool ShinesUnderDrag() const { return true; }
   virtual bool AcceptsDrop(const Cell&) const { return true; }
   // After a refused card is back on its anchor, or once an accepted move has been handed on.
   virtual void OnDragEnded(bool /*isInsideBoard*/, bool /*accepted*/) {}

@@ -60,6 +60,24 @@ void AddSparkles(Node& area, float perSecond) {
   sparkles.rate = perSecond;
 }
 
+Particles& AddConfetti(Node& source) {
+  auto& confetti = source.Add<Particles>();
+  confetti.sprite = Art("ui/rounded");
+  confetti.colors = {kGold, kRed, kMint, kSky, kWhite};
+  confetti.size = {16, 28};
+  confetti.lifetime = {3, 5};
+  return confetti;
+}
+
+Node& AddConfettiFall(Node& parent) {
+  Particles& fall = AddConfetti(parent.AddChild("confetti").Sized(1080, 20));
+  fall.rate = 22;
+  fall.direction = {-105, -75};
+  fall.speed = {120, 260};
+  fall.gravity = 70;
+  return fall.node();
+}
+
 void AddShine(Button& button) {
   auto& shine = button.node().AddChild("shine").Stretched(24, 0, 24, 12).Add<Shine>();
   shine.color = kWhite.WithAlpha(0.35f);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/theme/widgets.h"
+#include "platform/ui/effects/particles.h"
 
 namespace kelvor::scenes::decor {
 
@@ -24,6 +25,10 @@ void Sway(Node& node, float periodSeconds, std::function<void(Node&, float)> pos
 Node& AddLivingLogo(Node& parent);
 // Sparkles that drift upward in the object's rectangle.
 void AddSparkles(Node& area, float perSecond);
+// Confetti from the object, whose amount and flight the caller sets.
+Particles& AddConfetti(Node& source);
+// A line as wide as the screen from which confetti drifts down.
+Node& AddConfettiFall(Node& parent);
 // A sweep of light now and then, for the main button of a screen.
 void AddShine(Button& button);
 // Moves a button's label up and puts a smaller line under it.

@@ -32,15 +32,6 @@ ScoreCardVisual AddPlace(Node& panel, int place, float y) {
   return {picture, name, score, picture.sprite};
 }
 
-Particles& AddConfetti(Node& source) {
-  auto& confetti = source.Add<Particles>();
-  confetti.sprite = Art("ui/rounded");
-  confetti.colors = {kGold, kRed, kMint, kSky, kWhite};
-  confetti.size = {16, 28};
-  confetti.lifetime = {3, 5};
-  return confetti;
-}
-
 // A trophy over the card, a burst of confetti out of it and a light fall from above.
 Node& AddCelebration(Node& panel) {
   Node& effects = panel.AddChild("celebration").Anchored(Anchor::Top).At(0, 250);
@@ -57,11 +48,7 @@ Node& AddCelebration(Node& panel) {
   burst.speed = {250, 950};
   burst.gravity = 900;
 
-  Particles& fall = AddConfetti(effects.AddChild("confetti").At(0, 400).Sized(1080, 20));
-  fall.rate = 22;
-  fall.direction = {-105, -75};
-  fall.speed = {120, 260};
-  fall.gravity = 70;
+  AddConfettiFall(effects).At(0, 400);
   return effects;
 }
 

@@ -90,12 +90,14 @@ TableLook AddTable(Node& area, table::Board& board) {
   return {table, seats, notices};
 }
 
-void AddTableUI(Node& root, const TableLook& look, table::TableUI& ui) {
+RulesWindow AddTableUI(Node& root, const TableLook& look, table::TableUI& ui) {
   ui.m_TontifyParent = look.notices;
   ui.m_SimpleNotifyTemplate = Notice({580, 116}, 64, kDeepNight, kMint, kWhite);
   ui.m_SpecialNotifyTemplate = Notice({620, 136}, 84, kGold, kWhite, kBronze);
   ui.m_ScoreCard = root.AddChild("scene score card");
-  ui.m_RulesPanel = AddRulesWindow(root).panel;
+  const RulesWindow rules = AddRulesWindow(root);
+  ui.m_RulesPanel = rules.panel;
+  return rules;
 }
 
 }  // namespace kelvor::scenes

@@ -1,6 +1,7 @@
 // The table that the games share: felt, board, seats, cards, mask and notices.
 #pragma once
 
+#include "app/scenes/cards/rules_window.h"
 #include "table/seat/seat.h"
 #include "table/ui/table_ui.h"
 
@@ -36,6 +37,6 @@ enum class SeatSide { Near, Far };
 void AddSeatLook(table::Seat& seat, SeatSide side);
 
 // The notices, the hidden score card and the rules panel.
-void AddTableUI(Node& root, const TableLook& look, table::TableUI& ui);
+RulesWindow AddTableUI(Node& root, const TableLook& look, table::TableUI& ui);
 
 }  // namespace kelvor::scenes
