@@ -1,0 +1,189 @@
+// Online matches that run their course.
+#include "online/game/km3mp_game_controller.h"
+#include "support/online/online_journey.h"
+#include "support/services/fake_services.h"
+
+namespace kelvor::test {
+namespace {
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+class OnlineMatch : public OnlineJourney {
+ protected:
+  void ExpectServersResult(TablePlayer& seat, int index) {
+    EXPECT_EQ(seat.Board(), wire->board);
+    ASSERT_EQ(wire->finalScores.size(), 2u);
+    EXPECT_EQ(seat.ShownNumber("player score"), wire->finalScores[index]);
+    EXPECT_EQ(seat.ShownNumber("opponent score"), wire->finalScores[1 - index]);
+  }
+
+  void PlayOutBothSeats() {
+    while (player->Board().size() < 40) {
+      ASSERT_TRUE(player->AwaitTurn());
+      player->PlayBest(true);
+      ASSERT_TRUE(rivalPlayer->AwaitTurn());
+      rivalPlayer->PlayBest();
+      app->Wait(1);
+      if (rivalPlayer->Board().size() == 40) break;
+    }
+    player->PlayToEnd();
+    rivalPlayer->PlayToEnd();
+  }
+};
+
+TEST_F(OnlineMatch, AgainstABotWithANameAndAFaceToTheScoreCardAndBack) {
+  FakeAnalytics* analytics = nullptr;
+  LaunchLoggedIn([&] { analytics = &Provide<AnalyticsService, FakeAnalytics>(); });
+  PlayBot();
+  EXPECT_EQ(Chips(), kChipsAtTable);
+  EXPECT_EQ(app->TextOf("player name"), "Ada");
+  EXPECT_EQ(app->TextOf("opponent name"), Use<rooms::RoomClient>().CurrentRoom()->Property("Bot1Name"));
+  EXPECT_FALSE(PictureIn(*app, "opponent portrait")->rgba.empty()) << "The bot's face is a downloaded one";
+
+  player->PlayToEnd(true);
+  ExpectServersResult(*player, 0);
+  EXPECT_THAT(wire->finalScores, ElementsAre(player->myPoints, player->theirPoints));
+  EXPECT_EQ(wire->board.size(), 40u);
+  EXPECT_EQ(Chips(), kChipsAtTable - 200);
+  EXPECT_THAT(analytics->events, testing::IsSupersetOf({"kelvor_mp_game_start", "kelvor_mp_bot_start", "kelvor_match_lose", "kelvor_mp_game_end", "kelvor_mp_bot_end"}));
+
+  // The match is over, so a pause no longer throws the player out.
+  app->Pause();
+  app->Resume();
+  app->Wait(3);
+  app->TapWhenReady("ok");
+  ExpectWayBackToPlay();
+}
+
+TEST_F(OnlineMatch, TwoPlayersSeeEachOtherAndEndAlikeThoughEveryFrameIsDelayed) {
+  LaunchLoggedIn();
+  LaunchRival();
+  PlayRival();
+  EXPECT_EQ(app->TextOf("opponent name"), "Ben");
+  EXPECT_EQ(rival->TextOf("opponent name"), "Ada");
+  const auto face = [](Driver& driver, const char* portrait) { return PictureIn(driver, portrait)->rgba; };
+  EXPECT_TRUE(face(*app, "opponent portrait") == face(*rival, "player portrait"));
+  EXPECT_TRUE(face(*rival, "opponent portrait") == face(*app, "player portrait"));
+  EXPECT_FALSE(face(*app, "opponent portrait") == face(*app, "player portrait"));
+
+  Server().SetDelays(0s, 2s);
+  PlayOutBothSeats();
+  ExpectServersResult(*player, 0);
+  ExpectServersResult(*rivalPlayer, 1);
+  EXPECT_EQ(Chips(), kChipsAtTable - 200);
+  EXPECT_EQ(rivalPlayer->ShownNumber("chips"), kChipsAtTable + 400);
+}
+
+TEST_F(OnlineMatch, ATieGoesToTheLowerSeat) {
+  LaunchLoggedIn();
+  LaunchRival();
+  PlayRival();
+  // Nobody plays, so the server ends the match after three empty rounds.
+  app->Until("score card", 220);
+  rival->Until("score card");
+  EXPECT_THAT(wire->finalScores, ElementsAre(0, 0));
+  EXPECT_EQ(Chips(), kChipsAtTable + 400);
+  EXPECT_EQ(rivalPlayer->ShownNumber("chips"), kChipsAtTable - 200);
+}
+
+class DelayedMatch : public OnlineMatch, public testing::WithParamInterface<int> {};
+
+// The bot moves before the deal is laid out or its turn has opened here, so its moves queue behind their turns.
+TEST_P(DelayedMatch, EndsWithTheServersBoardAndScores) {
+  server = std::make_shared<server::MemoryServer>(server::MatchOptions{.seed = static_cast<std::uint64_t>(GetParam()), .botDelay = 0s});
+  LaunchLoggedIn();
+  Search();
+  UntilAtTable();
+  Server().SetDelays(0s, 2s);
+  player->PlayToEnd();
+  ExpectServersResult(*player, 0);
+  EXPECT_EQ(Chips(), kChipsAtTable + (wire->finalScores.at(0) >= wire->finalScores.at(1) ? 400 : -200));
+}
+INSTANTIATE_TEST_SUITE_P(Seeds, DelayedMatch, testing::Values(2, 3));
+
+TEST_F(OnlineMatch, ATurnThatRunsOutMidDragSendsNothingAndPlayGoesOn) {
+  LaunchLoggedIn();
+  PlayBot();
+  const auto hand = player->Hand();
+  const Vec2 cell = app->CentreOf("cell 0,0");
+  app->PressAt(app->CentreOf("hand 1"));
+  app->MoveTo(cell);
+  ExpectToast("PLAYER 1 TIME OUT!", 34);
+  app->Release();
+  ASSERT_TRUE(player->AwaitTurn());
+  EXPECT_EQ(wire->Sent("CardIndex"), 0);
+  EXPECT_EQ(player->Hand(), hand);
+  EXPECT_EQ(player->Board(), wire->board);
+  EXPECT_EQ(wire->board.size(), 5u);
+}
+
+TEST_F(OnlineMatch, AMoveThatArrivesTooLateIsTakenBackAndCanBePlayedAgain) {
+  LaunchLoggedIn();
+  PlayBot();
+  const auto hand = player->Hand();
+  app->Wait(27);
+  Server().SetDelays(6s, 6s);
+  player->Play(2, {0, 0});
+  Server().SetDelays(0s, 0s);
+  app->Wait(1);
+  EXPECT_TRUE(player->Board().contains({0, 0}));
+
+  ExpectToast("PLAYER 1 TIME OUT!", 6);
+  ExpectToast("PLAYER 1 INVALID MOVE!", 1);
+  ASSERT_TRUE(player->AwaitTurn());
+  EXPECT_EQ(player->Hand(), hand);
+  EXPECT_EQ(player->Board(), wire->board);
+
+  player->Play(2, {0, 0});
+  ASSERT_TRUE(player->AwaitTurn());
+  EXPECT_EQ(wire->board.at({0, 0}), hand[2]);
+  EXPECT_EQ(player->Board(), wire->board);
+}
+
+TEST_F(OnlineMatch, AMoveThatComesAfterTheSeatsOwnTimerRanOutIsStillShown) {
+  server = std::make_shared<server::MemoryServer>(server::MatchOptions{.botDelay = 32s});
+  LaunchLoggedIn();
+  PlayBot();
+  player->Play(0, {0, 0});
+  ASSERT_TRUE(player->AwaitTurn(50));
+  EXPECT_EQ(wire->board.size(), 6u);
+  EXPECT_EQ(player->Board(), wire->board);
+}
+
+TEST_F(OnlineMatch, ATakenBackMoveThatTheServerCountsAfterAllReturnsToTheBoard) {
+  // The server gives up on both seats while the first turn is still open here.
+  server = std::make_shared<server::MemoryServer>(server::MatchOptions{.turnTimeout = 5s});
+  LaunchLoggedIn();
+  PlayPuppet();
+  app->Wait(10);
+  player->Play(0, {0, 0});
+  ExpectToast("PLAYER 1 INVALID MOVE!", 3);
+  EXPECT_FALSE(player->Board().contains({0, 0}));
+  ASSERT_TRUE(wire->board.contains({0, 0}));
+  app->Wait(32);
+  EXPECT_EQ(player->Board(), wire->board);
+}
+
+TEST_F(OnlineMatch, TheStartUpScreenLeavesTheTableFreeAndPlaysItsLogoOnce) {
+  LaunchLoggedIn();
+  PlayBot();
+  const Rect felt = app->Find("felt")->CanvasBounds();
+  EXPECT_FALSE(felt.Overlaps(app->Find("how to play")->CanvasBounds()));
+  EXPECT_FALSE(felt.Overlaps(app->Find("logo picture")->CanvasBounds()));
+
+  for (const bool first : {true, false}) {
+    if (!first) app->TapWhenReady("settings");
+    app->TapWhenReady(first ? "how to play" : "rules");
+    app->TapWhenReady("ok");
+    app->Wait(0.7);
+    EXPECT_EQ(app->Shows("logo picture"), first);
+    app->Wait(1);
+    EXPECT_FALSE(app->Shows("logo picture"));
+  }
+  player->PlayBest();
+  ASSERT_TRUE(player->AwaitTurn());
+  EXPECT_EQ(wire->board.size(), 6u);
+}
+
+}  // namespace
+}  // namespace kelvor::test

@@ -1,0 +1,117 @@
+// The matchmaking screen's two roads, up to the game's scene.
+#include "app/catalogue.h"
+#include "lobby/identity/login_manager.h"
+#include "matchmaking/lobby_controller.h"
+#include "support/online/online_journey.h"
+
+namespace kelvor::test {
+namespace {
+using DurvKit::GameManagementSystem::GameManager;
+using IdentityAndSocial::LoginManager;
+using KelvorMatchmaking::MatchMakingLobbyController;
+
+class Matchmaking : public OnlineJourney {
+ protected:
+  void OpenAsGuest(DurvKit::GameManagementSystem::Game Catalogue::*game) {
+    LaunchToLobby();
+    EnterAsGuest();
+    GameManager::instance()->OpenGame(&(Use<Catalogue>().*game));
+    ASSERT_TRUE(app->WaitFor([&] { return app->IsLoaded(scenes::kMatchmaking); }));
+  }
+
+  static KelvorMatchmaking::Slot& Reel() { return *MatchMakingLobbyController::instance()->_OpponantSlot; }
+};
+
+TEST_F(Matchmaking, TheOfflineRoadTakesTheFeeAndHandsOverTheOpponentWithoutANetwork) {
+  OpenAsGuest(&Catalogue::singlePlayer);
+  app->device().networkAvailable = false;
+  app->Wait(2.3);
+  EXPECT_EQ(Chips(), 3000);
+  EXPECT_EQ(app->TextOf("status"), "Connecting...!");
+  app->Wait(0.5);
+  EXPECT_EQ(Chips(), 2800);
+
+  app->Wait(3.5);
+  EXPECT_EQ(app->TextOf("opponent name"), "?");
+  app->Wait(1.4);
+  EXPECT_EQ(app->TextOf("status"), "Starting Game...!");
+  EXPECT_EQ(app->TextOf("opponent name"), LoginManager::instance()->opponentName);
+  EXPECT_EQ(Reel().Img_02->sprite, LoginManager::instance()->opponentPic);
+  ArriveIn(scenes::kSinglePlayer, 1);
+  EXPECT_EQ(Server().ConnectionsOpened(), 0);
+}
+
+TEST_F(Matchmaking, APauseJustBeforeTheOfflineGameEndsInTheLobbyWithTheFeeKept) {
+  OpenAsGuest(&Catalogue::singlePlayer);
+  app->Wait(7.6);
+  app->Pause();
+  app->Resume();
+  EXPECT_FALSE(app->WaitFor([&] { return app->IsLoaded(scenes::kSinglePlayer); }, 5));
+  EXPECT_TRUE(app->IsLoaded(scenes::kLobby));
+  EXPECT_EQ(Chips(), 2800);
+}
+
+TEST_F(Matchmaking, AGuestIsAskedToLogInUntilItDoesOrGoesBack) {
+  OpenAsGuest(&Catalogue::online);
+  app->Until("You must login to continue!");
+  app->TapWhenReady("yes");
+  EnterAsGuest();
+  app->TapWhenReady("no");
+  ArriveIn(scenes::kLobby, 3);
+  EXPECT_EQ(Server().ConnectionsOpened(), 0);
+
+  GameManager::instance()->OpenGame(&Use<Catalogue>().online);
+  app->TapWhenReady("yes");
+  LogIn("Ada");
+  UntilAtTable();
+  EXPECT_TRUE(player->AwaitTurn());
+}
+
+TEST_F(Matchmaking, AnOpponentWhosePictureDoesNotComeIsRevealedWithTheDefault) {
+  LaunchLoggedIn();
+  puppet.emplace(Server(), "Pia");
+  puppet->CreateRoom();
+  Search();
+  UntilInRoom();
+  Server().SetCondition(server::MemoryServer::Condition::Slow);
+  puppet->Call(kMatchmakingView, "LobbyProfileSync", {"Pia", FaceUrl("pia")});
+  app->Wait(4.5);
+  EXPECT_EQ(Use<rooms::RoomClient>().CurrentRoom()->Property("OpponentUrl"), FaceUrl("pia"));
+  EXPECT_FALSE(app->Shows("Pia"));
+  app->Until("Pia", 1.5);
+  EXPECT_EQ(Reel().Img_02->sprite, Art("avatars/default"));
+  app->Wait(2);
+  EXPECT_EQ(Chips(), kChipsAtTable);
+}
+
+TEST_F(Matchmaking, TheThirdRefusedRoomEndsTheSearch) {
+  LaunchLoggedIn();
+  Use<Catalogue>().online.m_MultiplayerPluginName = "Unknown";
+  Search();
+  ExpectToast("Room Creation Failed, Try again!", 20);
+  EXPECT_EQ(wire->Sent("\"create\""), 3);
+  ArriveIn(scenes::kLobby, 3);
+}
+
+TEST_F(Matchmaking, AGameWhoseIdIsNoNumberLooksForNoRoomAndGetsABot) {
+  LaunchLoggedIn();
+  Use<Catalogue>().online.m_Id = "ten";
+  GameManager::instance()->OpenGame(&Use<Catalogue>().online);
+  UntilAtTable();
+  EXPECT_EQ(wire->Sent("joinRandom"), 0);
+  EXPECT_GT(log.Count("Invalid ID !!"), 0);
+}
+
+TEST_F(Matchmaking, AShuffleEndsOnItsPictureAfterOneWipeMoreThanItsCount) {
+  OpenAsGuest(&Catalogue::online);
+  bool done = false;
+  Reel().Shuffle(2, {&lifetime, [&] { done = true; }}, Art("avatars/computer"));
+  app->Wait(1.7);
+  EXPECT_FALSE(done);
+  app->Wait(0.2);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(Reel().Img_02->sprite, Art("avatars/computer"));
+}
+
+}  // namespace
+}  // namespace kelvor::test
