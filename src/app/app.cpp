@@ -18,6 +18,7 @@ void StartApp(const Configuration& configuration) {
   Provide<Configuration>(configuration);
   Scenes& all = Use<Scenes>();
   all.Register(scenes::kLobby, scenes::BuildLobbyScene);
+  all.Register(scenes::kSinglePlayer, scenes::BuildSinglePlayerScene);
 
   all.Open(scenes::kPersistent, scenes::BuildPersistentScene);
 }

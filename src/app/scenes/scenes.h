@@ -16,6 +16,7 @@ void BuildLobbyScene(Node& root);
 inline constexpr const char* kMatchmaking = "matchmaking_scene";
 
 inline constexpr const char* kSinglePlayer = "match3_game_scene";
+void BuildSinglePlayerScene(Node& root);
 
 inline constexpr const char* kOnline = "online_game_scene";
 

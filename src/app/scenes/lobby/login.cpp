@@ -39,14 +39,13 @@ void AddBackdrop(Node& window) {
 }
 
 Node& AddRewardCaption(Node& button) {
-  Node& tag = AddRounded(button, "login reward", {290, 68}, kRed, 34)
+  Node& tag = AddRounded(button, "login reward", {190, 68}, kRed, 34)
                   .node()
                   .Anchored(Anchor::TopRight)
-                  .At(-120, 8)
+                  .At(-60, 0)
                   .SetRotation(3);
   AddPicture(tag, "chip", "ui/chip", {84, 84}).node().Anchored(Anchor::Left).At(18, 0);
-  const std::string gift =
-      "+" + std::to_string(KelvorExtras::Reward500CoinsForFirstLogin::kAmount) + " chips";
+  const std::string gift = "+" + std::to_string(KelvorExtras::Reward500CoinsForFirstLogin::kAmount);
   AddLabel(tag, "gift", gift, Sized(kHeading, 38), {}).node().Stretched(64, 0, 16, 0);
   Sway(tag, 1.8f, [](Node& node, float swing) { node.SetScale(1 + 0.04f * swing); });
   return tag;

@@ -23,10 +23,11 @@ constexpr float kShortcutsY = 185;
 constexpr float kClassicY = 385;
 constexpr float kOnlineY = 555;
 constexpr float kPlayY = 750;
-constexpr float kTaglineY = 915;
+constexpr float kTaglineY = 935;
 
 constexpr float kButtonWidth = 720;
 constexpr float kShortcutSpacing = 280;
+constexpr Vec2 kShortcutBadge{66, 66};
 
 // Returns the portrait.
 Node& AddProfileButton(Node& area) {
@@ -57,9 +58,10 @@ Button& AddModeButton(Node& area, std::string name, std::string label, Tone tone
   return button;
 }
 
-// A round button of the bottom row, with its picture rocking gently and its caption under it.
+// A round button of the bottom row, with its picture rocking gently and its caption under it. It is
+// tall enough for a tap on the caption to count.
 Button& AddShortcut(Node& area, std::string name, std::string_view art, std::string caption, int column) {
-  Node& disc = AddPicture(area, std::move(name), "ui/disc", {176, 176}).node();
+  Node& disc = AddPicture(area, std::move(name), "ui/disc", {176, 264}).node();
   disc.Anchored(Anchor::Bottom).At(static_cast<float>(column) * kShortcutSpacing, kShortcutsY);
   Sway(AddPicture(disc, "icon", art, {132, 132}).node(), 4 + 0.6f * static_cast<float>(column),
        [](Node& icon, float swing) { icon.SetRotation(6 * swing); });
@@ -68,12 +70,10 @@ Button& AddShortcut(Node& area, std::string name, std::string_view art, std::str
 }
 
 // The padlock is no child of the button, so that it stays bright while that is dimmed.
-void AddPadlock(Button& button, float inset) {
+void AddPadlock(Button& button, Vec2 offset) {
   Node& node = button.node();
   Node& padlock = AddPicture(*node.Parent(), node.Name() + " lock", "ui/lock_badge", {72, 72}).node();
-  padlock.Anchored(Anchor::Bottom)
-      .SetAnchoredPosition(node.AnchoredPosition() + node.Size() / 2 - Vec2{inset, inset})
-      .SetActive(false);
+  padlock.Anchored(Anchor::Bottom).SetAnchoredPosition(node.AnchoredPosition() + offset).SetActive(false);
   auto& checker = node.Add<ButtonDisableChecker>();
   checker.target = button;
   checker.disableOverlay = padlock;
@@ -82,15 +82,16 @@ void AddPadlock(Button& button, float inset) {
 void AddShortcuts(Node& area, LowerBtns& gate) {
   gate.storeBtn = AddShortcut(area, "store", "ui/store_icon", "Store", -1);
   gate.storeBtn->OnClick.Bind(&gate, [] { KelvorGoldStore::instance()->Init(); });
-  AddPadlock(*gate.storeBtn, 22);
+  AddPadlock(*gate.storeBtn, kShortcutBadge);
 
   gate.spinBtn = AddShortcut(area, "wheel", "wheel/icon", "Wheel", 0);
   gate.spinBtn->OnClick.Bind(&gate, [] { SpinSystem::instance()->Init(true); });
-  AddPadlock(*gate.spinBtn, 22);
+  AddPadlock(*gate.spinBtn, kShortcutBadge);
 
   Node& freeChips = AddShortcut(area, "free chips", "ui/chip_stack", "", 1).node();
   freeChips.Add<ShowRewardAds>().rewardAmountText = freeChips.Find("caption")->Require<Text>();
-  Node& badge = AddPicture(freeChips, "badge", "ui/circle", {66, 66}, kRed).node().At(66, 66);
+  Node& badge =
+      AddPicture(freeChips, "badge", "ui/circle", {66, 66}, kRed).node().SetAnchoredPosition(kShortcutBadge);
   AddPicture(badge, "icon", "icons/video", {42, 42});
 }
 
@@ -103,7 +104,7 @@ void AddMainMenu(Node& root) {
   auto& gate = area.Add<LowerBtns>();
   menu.KelvorMP = &Use<Catalogue>().online;
 
-  AddLivingLogo(area).Stretched(110, kTopBarHeight + 70, 110, kTaglineY + 20);
+  AddLivingLogo(area).Stretched(110, kTopBarHeight + 70, 110, kTaglineY - 10);
   AddLabel(area, "tagline", "Three in a line", kLabel, {700, 60}, kMist)
       .node()
       .Anchored(Anchor::Bottom)
@@ -121,7 +122,7 @@ void AddMainMenu(Node& root) {
 
   gate.multiplayerBtn = menu.multiPlayerButton =
       AddModeButton(area, "play online", "PLAY ONLINE", Tone::Blue, kOnlineY, 150);
-  AddPadlock(*gate.multiplayerBtn, 12);
+  AddPadlock(*gate.multiplayerBtn, {kButtonWidth / 2 - 12, 62});
 
   AddModeButton(area, "classic", "CLASSIC", Tone::Green, kClassicY, 136);
 
