@@ -4,6 +4,7 @@ play_packages=(
   g++ cmake ninja-build ccache mold pkgconf python3 ca-certificates
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libcurl4-openssl-dev libboost1.81-dev
   nlohmann-json3-dev libfmt-dev libcli11-dev libutf8proc-dev librsvg2-bin netpbm fonts-lato fonts-dejavu-core
+  fonts-droid-fallback
 )
 check_packages=("${play_packages[@]}" clang-format libgtest-dev libgmock-dev python3-websockets)
 ci_packages=("${check_packages[@]}" libbenchmark-dev clang libclang-rt-14-dev xvfb xauth xdotool)

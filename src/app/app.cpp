@@ -20,6 +20,7 @@ void StartApp(const Configuration& configuration) {
   all.Register(scenes::kLobby, scenes::BuildLobbyScene);
   all.Register(scenes::kSinglePlayer, scenes::BuildSinglePlayerScene);
 
+  all.Register(scenes::kMatchmaking, scenes::BuildMatchmakingScene);
   all.Open(scenes::kPersistent, scenes::BuildPersistentScene);
 }
 

@@ -15,6 +15,7 @@ void BuildPersistentScene(Node& root) {
   AddSignInSheet(root);
   AddPlayerAccount(root);
 
+  AddServerSettings(root);
   AddBoot(root);
 }
 

@@ -14,6 +14,9 @@ inline constexpr const char* kLobby = "lobby_scene";
 void BuildLobbyScene(Node& root);
 
 inline constexpr const char* kMatchmaking = "matchmaking_scene";
+void BuildMatchmakingScene(Node& root);
+// For the persistent scene: where the room client finds its server.
+void AddServerSettings(Node& root);
 
 inline constexpr const char* kSinglePlayer = "match3_game_scene";
 void BuildSinglePlayerScene(Node& root);

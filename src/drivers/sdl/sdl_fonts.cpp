@@ -60,6 +60,16 @@ struct Face {
   std::unordered_map<std::string, float, TextHash, std::equal_to<>> widths;
 };
 
+// For what Lato lacks. The general face also draws the box that stands for a character nobody has.
+struct Fallbacks {
+  Face general;
+  Face eastAsian;
+
+  Face& For(utf8proc_int32_t character) {
+    return !general.Has(character) && eastAsian.Has(character) ? eastAsian : general;
+  }
+};
+
 // Clean text that one face shows.
 struct Piece {
   Face* face;
@@ -67,7 +77,7 @@ struct Piece {
   std::vector<Uint32> characters;
 };
 
-std::vector<Piece> Split(std::string_view text, Face& preferred, Face& fallback) {
+std::vector<Piece> Split(std::string_view text, Face& preferred, Fallbacks& fallbacks) {
   std::vector<Piece> pieces;
   while (!text.empty()) {
     utf8proc_int32_t character = 0;
@@ -77,7 +87,7 @@ std::vector<Piece> Split(std::string_view text, Face& preferred, Face& fallback)
     if (length <= 0) character = kReplacementCharacter;
     if (utf8proc_category(character) == UTF8PROC_CATEGORY_CC) continue;
 
-    Face* const face = preferred.Has(character) ? &preferred : &fallback;
+    Face* const face = preferred.Has(character) ? &preferred : &fallbacks.For(character);
     if (pieces.empty() || pieces.back().face != face || pieces.back().text.size() > kLongestPiece) {
       pieces.push_back({face, {}});
     }
@@ -115,13 +125,13 @@ struct SdlFonts::Faces {
   explicit Faces(const std::string& folder)
       : lato{Face(folder + "Lato-Regular.ttf"), Face(folder + "Lato-Bold.ttf"),
              Face(folder + "Lato-Black.ttf")},
-        fallback(folder + "DejaVuSans-Bold.ttf") {}
+        fallbacks{Face(folder + "DejaVuSans-Bold.ttf"), Face(folder + "DroidSansFallbackFull.ttf")} {}
 
   Face& Of(FontWeight weight) { return lato[static_cast<int>(weight)]; }
 
   TtfLibrary library;
   Face lato[3];
-  Face fallback;
+  Fallbacks fallbacks;
 };
 
 SdlFonts::SdlFonts(const std::string& shareFolder)
@@ -133,7 +143,7 @@ float SdlFonts::Width(std::string_view text, FontWeight weight) {
   if (const auto found = face.widths.find(text); found != face.widths.end()) return found->second;
 
   float width = 0;
-  for (const Piece& piece : Split(text, face, faces_->fallback)) {
+  for (const Piece& piece : Split(text, face, faces_->fallbacks)) {
     int pixels = 0;
     TTF_SizeUTF8(piece.face->measuring.get(), piece.text.c_str(), &pixels, nullptr);
     width += static_cast<float>(pixels) / kMeasuringSize;
@@ -159,7 +169,7 @@ TextPicture SdlFonts::Rasterise(std::string_view text, FontWeight weight, int pi
   for (std::size_t i = 0; i < picture.rgba.size(); i += 4) std::fill_n(&picture.rgba[i], 3, 255);
 
   int pen = margin;
-  for (const Piece& piece : Split(text, faces_->Of(weight), faces_->fallback)) {
+  for (const Piece& piece : Split(text, faces_->Of(weight), faces_->fallbacks)) {
     if (pen >= picture.width) break;
     TTF_Font* const font = piece.face->DrawingAt(size);
     const SdlPtr<SDL_Surface> letters(TTF_RenderUTF8_Blended(font, piece.text.c_str(), {255, 255, 255, 255}));

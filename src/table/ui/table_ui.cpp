@@ -107,10 +107,16 @@ void TableUI::ShowResult(const std::vector<Standing>& seats, int localSeat, Resu
     return ScoreCardData{seat.picture, seat.name, seat.score};
   };
   card->Show(row(0), row(1), won);
+  resultShows_ = true;
   card->OnScoreCardCloseObservers.Add(this, [this, card] {
+    resultShows_ = false;
     card->OnScoreCardCloseObservers.Remove(this);
     DurvKit::GameManagementSystem::GameManager::instance()->GoToLobby();
   });
+}
+
+void TableUI::OnDestroy() {
+  if (resultShows_ && ScoreCardPanel::instance()) ScoreCardPanel::instance()->Hide();
 }
 
 }  // namespace kelvor::table

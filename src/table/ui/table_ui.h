@@ -45,6 +45,9 @@ class TableUI : public Component {
   void SettingsBtnClick();
 
  protected:
+  // A score card does not outlast its game, which the back key can leave at any time.
+  void OnDestroy() override;
+
   void BindRulesButton();
   void ConfirmExit(Action yes);
   void SaveWasInGame() const;
@@ -56,6 +59,8 @@ class TableUI : public Component {
 
  private:
   Routine Float(Ref<Node> notice, float riseSeconds, Action finishCallback);
+
+  bool resultShows_ = false;
 };
 
 }  // namespace kelvor::table

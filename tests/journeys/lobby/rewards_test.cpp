@@ -1,9 +1,11 @@
 #include <set>
 
 #include "journeys/lobby/lobby_journey.h"
+#include "lobby/analytics/km3_analytics.h"
 #include "platform/engine/clock.h"
 #include "platform/ui/text.h"
 #include "shell/game/game_manager.h"
+#include "support/services/fake_services.h"
 
 namespace kelvor::test {
 namespace {
@@ -105,6 +107,20 @@ TEST_F(Rewards, PlayingTakesTheEntryFeeInHandOrElseTheWheelOpens) {
     ASSERT_TRUE(GameManager::instance()->CurrentGame());
     EXPECT_EQ(GameManager::instance()->CurrentGame()->m_Id, game);
   }
+}
+
+TEST_F(Rewards, OnlyTheEndOfAMatchBringsAnInterstitial) {
+  using KelvorExtras::KM3Analytics;
+  FakeAnalytics* analytics = nullptr;
+  LaunchToLobby([&] { analytics = &Provide<AnalyticsService, FakeAnalytics>(); });
+  app->Wait(121);
+  analytics->events.clear();
+  KM3Analytics::SpinButtonClick();
+  app->Wait(1);
+  EXPECT_FALSE(app->Shows("close ad"));
+  KM3Analytics::MatchWin();
+  app->Until("close ad", 10);
+  EXPECT_EQ(analytics->events, (std::vector<std::string>{"kelvor_spin_button_click", "kelvor_match_win"}));
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ int LinePoints(const std::vector<std::string>& cards) {
     ranks.insert(Rank(card));
     suits.insert(card.back());
   }
-  const bool run = ranks.size() == 3 && (*ranks.rbegin() - *ranks.begin() == 2 || ranks == std::set{1, 12, 13});
+  const bool run =
+      ranks.size() == 3 && (*ranks.rbegin() - *ranks.begin() == 2 || ranks == std::set{1, 12, 13});
   if (ranks.size() == 1) return 100;
   if (run) return suits.size() == 1 ? 60 : 40;
   if (suits.size() == 1) return 20;

@@ -1,4 +1,5 @@
-// A plain scorer for cards read off the screen. It shares no code with the game's rules, so it can check them.
+// A plain scorer for cards read off the screen. It shares no code with the game's rules, so it can check
+// them.
 #pragma once
 
 #include <map>

@@ -55,7 +55,8 @@ SeenBoard TablePlayer::Board() {
 std::vector<std::string> TablePlayer::Hand() {
   const auto cards = Centres("card ");
   std::vector<std::string> hand;
-  for (int i = 0; i < kHandPlaces; ++i) hand.push_back(CardAt(cards, app_.CentreOf(fmt::format("hand {}", i))));
+  for (int i = 0; i < kHandPlaces; ++i)
+    hand.push_back(CardAt(cards, app_.CentreOf(fmt::format("hand {}", i))));
   return hand;
 }
 
@@ -131,7 +132,7 @@ void TablePlayer::PlayBest(bool toLose) {
 void TablePlayer::PlayToEnd(bool toLose) {
   while (AwaitTurn()) PlayBest(toLose);
   app_.Wait(1);
-  if (app_.Shows("interstitial")) app_.TapWhenReady("close ad");
+  if (app_.Shows("close ad")) app_.TapWhenReady("close ad");
 }
 
 }  // namespace kelvor::test

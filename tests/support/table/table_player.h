@@ -1,5 +1,5 @@
-// TablePlayer: plays the near seat of any game by pointer, and keeps its own count of both scores from the cards
-// that it sees. It goes by the objects' names: "cell R,C", "hand N", "card QH" and "turn ring".
+// TablePlayer: plays the near seat of any game by pointer, and keeps its own count of both scores from the
+// cards that it sees. It goes by the objects' names: "cell R,C", "hand N", "card QH" and "turn ring".
 #pragma once
 
 #include "app/headless/driver/driver.h"

@@ -62,7 +62,10 @@ Node& AddCaption(Node& area, KM3GamePlayLoop& loop) {
 }
 
 ToggleSlider& AddAssistRow(Node& parent, std::string name) {
-  return AddSwitchRow(parent, std::move(name), "Assist", "bulb", kAssistSize);
+  ToggleSlider& row = AddSwitchRow(parent, std::move(name), "Assist", "bulb", kAssistSize);
+  // It lies straight on the background, which may be any of the store's.
+  row.node().Require<Image>().color = kDeepNight.WithAlpha(0.8f);
+  return row;
 }
 
 // It has the real switch's place and look, and takes no taps.

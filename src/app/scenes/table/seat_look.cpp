@@ -31,6 +31,7 @@ void AddSeatLook(table::Seat& seat, SeatSide side) {
   const bool near = side == SeatSide::Near;
   const float mirror = near ? 1 : -1;
   const std::string owner = near ? "" : "opponent ";
+  const std::string whose = near ? "player " : owner;
   Node& object = seat.node().At(0, kSeatY * mirror);
 
   Node& portrait = object.AddChild(owner + "portrait").At(kAvatarX * mirror, 0);
@@ -41,8 +42,8 @@ void AddSeatLook(table::Seat& seat, SeatSide side) {
   seat.m_LoadingGradient = {{{0, kMint}, {0.45f, kMint}, {0.65f, kGold}, {0.85f, kRed}}};
   seat.m_ProfilePic = AddAvatar(portrait, "avatar", kAvatarSize);
 
-  seat.m_NameText = AddSeatText(object, owner + "name", 44, kWhite, mirror, 28);
-  seat.m_ScoreText = AddSeatText(object, owner + "score", 42, kGold, mirror, -28);
+  seat.m_NameText = AddSeatText(object, whose + "name", 44, kWhite, mirror, 28);
+  seat.m_ScoreText = AddSeatText(object, whose + "score", 42, kGold, mirror, -28);
 
   // The alignment puts the holder at its parent's origin, so the parent is what is placed.
   seat.m_CardHolderTrans = object.AddChild(owner + "hand").At(kHandX * mirror, 0).AddChild("holder");

@@ -59,7 +59,8 @@ void AddCellLook(Node& object, table::Cell& cell) {
   AddCardFrame(*cell.m_Highlight, "edge", kGold);
 
   // The card hides all but its rim.
-  cell.m_LoadingImage = object.AddChild("line frame").SetSizeDelta(kLineFrameSize).Add<Image>(Art("cards/face"), kMint);
+  cell.m_LoadingImage =
+      object.AddChild("line frame").SetSizeDelta(kLineFrameSize).Add<Image>(Art("cards/face"), kMint);
   cell.m_LoadingImage->fillMethod = FillMethod::Clockwise;
   cell.m_LoadingImage->fillAmount = 0;
 

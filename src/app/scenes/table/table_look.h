@@ -30,7 +30,7 @@ struct TableLook {
 // The felt, the mask and all of the board's fields but its cell template.
 TableLook AddTable(Node& area, table::Board& board);
 
-// The near seat is the local player's: its anchors are "hand 0" to "hand 3", its score "score".
+// The near seat is the local player's: its anchors are "hand 0" to "hand 3", its score "player score".
 enum class SeatSide { Near, Far };
 // Places the seat's own object, which is a child of TableLook::seats, and sets its fields.
 void AddSeatLook(table::Seat& seat, SeatSide side);
