@@ -32,7 +32,7 @@ void BuildFrame(Node& frame) {
   frame.SetSizeDelta(kFrameSize).Add<Image>(Art("table/classic_cell"));
   frame.Add<M3Frame>();
   // The card hides all but its rim.
-  AddFill(frame, "line fill", "cards/face", kGold);
+  AddFill(frame, "line fill", "cards/face", Color::Hex(0xffb020));
   AddFill(frame, "glow", "table/classic_glow", kWhite);
 }
 

@@ -7,6 +7,7 @@
 #include "classic/m3_globals.h"
 #include "classic/ui/m3_notifier.h"
 #include "classic/ui/m3_ui_manager.h"
+#include "platform/ui/layout.h"
 
 namespace kelvor::scenes {
 namespace {
@@ -14,20 +15,21 @@ namespace {
 using namespace Match3;
 using namespace theme;
 
-constexpr Vec2 kMessageSize{500, 104};
+constexpr Vec2 kMessageSize{450, 92};
 constexpr Vec2 kResultRow{780, 180};
 
 void BuildMessage(Node& message) {
   // Its path is fixed and would begin on the top row of cards; the pivot lifts it clear of them.
-  message.SetName("notice").SetSizeDelta(kMessageSize).SetPivot({0.5f, -0.3f});
+  message.SetName("notice").SetSizeDelta(kMessageSize).SetPivot({0.5f, -0.4f});
   message.Add<M3Notify>();
   message.Add<CanvasGroup>().alpha = 0.85f;
   Image& plate = message.Add<Image>(Art("ui/button_gold"));
   plate.slice = 56;
   plate.sliceScale = 0.8f;
-  AddLabel(message, "notice text", "", Sized(kTitle, 66), kMessageSize - Vec2{30, 0}, kBronze).node().At(0, 4);
-  // White words without their plate need something dark behind them.
-  Node& shade = AddSliced(message, "shade", "ui/shadow", 88, kMessageSize + Vec2{72, 72}).node();
+  AddLabel(message, "notice text", "", Sized(kTitle, 64), kMessageSize - Vec2{30, 0}, kBronze).node().At(0, 4);
+  // White words without their plate need a shadow to be read over the cards.
+  Node& shade = message.AddChild("shade").Sized(860, 220);
+  shade.Add<Image>(Art("ui/glow"), kDeepClaret);
   shade.Add<Canvas>(M3Globals::MASK_SORT_LAYER, M3Globals::MASK_SORT_INDEX);
 }
 
