@@ -14,7 +14,8 @@ void M3Console::DebugM3_CARDS(const CardList& cards) {
 void M3Debugger::DebugHighPrirityCells(const CellList& cells) {
   if (!debugEnabled()) return;
   for (const auto [row, column] : cells) {
-    if (const Ref<Node> frame = M3Table::instance()->GetFrame(row, column)) frame->Require<M3Frame>().DoLoading();
+    if (const Ref<Node> frame = M3Table::instance()->GetFrame(row, column))
+      frame->Require<M3Frame>().DoLoading();
   }
 }
 

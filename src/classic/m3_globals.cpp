@@ -53,7 +53,8 @@ bool M3Globals::IsLoopSeq(CARDS A, CARDS B, CARDS C) {
 
 std::array<int, 3> M3Globals::GeRowColumnWithBestScore(M3_CARD card) {
   const rules::ScoredCell best =
-      rules::BestCell(M3Table::instance()->Layout(), ToRules(card), rules::Ties::Last).value_or(rules::ScoredCell{});
+      rules::BestCell(M3Table::instance()->Layout(), ToRules(card), rules::Ties::Last)
+          .value_or(rules::ScoredCell{});
   return {best.cell.row, best.cell.column, best.points};
 }
 
@@ -71,7 +72,8 @@ CardType M3Globals::GetCardTypeByEnumCardType(CARD_TYPE suit) {
 }
 
 CARD_TYPE M3Globals::GetEnumCardTypeByCardType(CardType suit) {
-  return suit >= CardType::CLUB && suit <= CardType::SPADE ? static_cast<CARD_TYPE>(suit) : CARD_TYPE::NULLTYPE;
+  return suit >= CardType::CLUB && suit <= CardType::SPADE ? static_cast<CARD_TYPE>(suit)
+                                                           : CARD_TYPE::NULLTYPE;
 }
 
 CardList M3Globals::Get52Cards() {
@@ -105,8 +107,8 @@ CardList& M3Globals::GetReversedCardList(CardList& cards) {
 }
 
 Vec2 M3Globals::GetPlayerPoolLocByAlignment(PLAYER_POOL_ALIGNMENT alignment) {
-  constexpr std::array kPlaces{LOCAL_PLAYER_POOL_LOC_LEFT, LOCAL_PLAYER_POOL_LOC_RIGHT, LOCAL_PLAYER_POOL_LOC_TOP,
-                               LOCAL_PLAYER_POOL_LOC_BOTTOM};
+  constexpr std::array kPlaces{LOCAL_PLAYER_POOL_LOC_LEFT, LOCAL_PLAYER_POOL_LOC_RIGHT,
+                               LOCAL_PLAYER_POOL_LOC_TOP, LOCAL_PLAYER_POOL_LOC_BOTTOM};
   return kPlaces.at(static_cast<std::size_t>(alignment));
 }
 
@@ -117,7 +119,8 @@ Vec2 M3Globals::GetPlayerPoolSclByAlignment(PLAYER_POOL_ALIGNMENT alignment) {
 
 void M3Globals::AddCardVisualCallback(CardVisual& view, Ref<M3PlayerPool> playerPool) {
   const auto lead = [&](Event<>& gesture, auto handler) {
-    gesture.Add(&view, [&view, playerPool, handler] { (*M3InputManager::instance().*handler)(view, playerPool); });
+    gesture.Add(&view,
+                [&view, playerPool, handler] { (*M3InputManager::instance().*handler)(view, playerPool); });
   };
   lead(view.OnPointerClickEvent, &M3InputManager::OnPointerClickEvent);
   lead(view.OnBeginDragEvent, &M3InputManager::OnBeginDragEvent);
@@ -126,7 +129,8 @@ void M3Globals::AddCardVisualCallback(CardVisual& view, Ref<M3PlayerPool> player
 }
 
 void M3Globals::ResetCardVisualCallback(CardVisual& view) {
-  for (Event<>* gesture : {&view.OnPointerClickEvent, &view.OnBeginDragEvent, &view.OnDragEvent, &view.OnEndDragEvent}) {
+  for (Event<>* gesture :
+       {&view.OnPointerClickEvent, &view.OnBeginDragEvent, &view.OnDragEvent, &view.OnEndDragEvent}) {
     gesture->RemoveAll();
   }
 }

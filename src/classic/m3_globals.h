@@ -64,7 +64,9 @@ class M3Globals : public Component {
   static constexpr int PRE_CACHE_AMOUNT = 12;
 
   // Line shapes. The placed cell is the last of the three; NULL_DIRECTION has no cells.
-  static CellList GetCellsByDirection(DIRECTION direction) { return GetCellsByDirectionAndMain(direction, {}); }
+  static CellList GetCellsByDirection(DIRECTION direction) {
+    return GetCellsByDirectionAndMain(direction, {});
+  }
   static CellList GetCellsByDirectionAndMain(DIRECTION direction, M3_CELLS main);
   static DIRECTION GetNextDirection(DIRECTION direction) { return rules::NextDirection(direction); }
 

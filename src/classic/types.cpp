@@ -17,12 +17,18 @@ std::string_view NameOf(CARDS rank) {
 
 std::string_view CaptionOf(SCORE_RULES line) {
   switch (line) {
-    case SCORE_RULES::TRIO: return "TRIO";
-    case SCORE_RULES::PURE_RUN: return "PURE RUN";
-    case SCORE_RULES::RUN: return "RUN";
-    case SCORE_RULES::COLOR: return "COLOR";
-    case SCORE_RULES::PAIR: return "PAIR";
-    default: return "ZERO";
+    case SCORE_RULES::TRIO:
+      return "TRIO";
+    case SCORE_RULES::PURE_RUN:
+      return "PURE RUN";
+    case SCORE_RULES::RUN:
+      return "RUN";
+    case SCORE_RULES::COLOR:
+      return "COLOR";
+    case SCORE_RULES::PAIR:
+      return "PAIR";
+    default:
+      return "ZERO";
   }
 }
 

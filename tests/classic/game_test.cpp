@@ -44,7 +44,9 @@ class ClassicGame : public test::Bench {
     app.Wait(3.4);
   }
 
-  void AwaitTurnOf(M3Player& seat) { ASSERT_TRUE(app.WaitFor([&] { return seat.IsPlayable(); })); }
+  void AwaitTurnOf(M3Player& seat) {
+    ASSERT_TRUE(app.WaitFor([&] { return seat.IsPlayable(); }));
+  }
 
   static M3Table& Table() { return *M3Table::instance(); }
   static M3Player& Person() { return *M3gameManager::instance()->player1Loc->GetInChildren<M3Player>(); }
@@ -99,7 +101,8 @@ TEST_F(ClassicGame, TheOpeningDealUsesEachCardOnceAndASecondStartChangesNothing)
   M3UIManager::instance()->StartGame();
   EXPECT_EQ(M3gameManager::instance()->player1Loc->ChildCount(), 1);
   EXPECT_EQ(Table().GetOpenCells().size(), 31u);
-  const CellList edge{{1, 1}, {1, 2}, {1, 3}, {2, 1}, {3, 1}, {4, 1}, {4, 2}, {4, 3}, {1, 4}, {2, 4}, {3, 4}, {4, 4}};
+  const CellList edge{{1, 1}, {1, 2}, {1, 3}, {2, 1}, {3, 1}, {4, 1},
+                      {4, 2}, {4, 3}, {1, 4}, {2, 4}, {3, 4}, {4, 4}};
   EXPECT_TRUE(std::ranges::equal(Table().GetHigherPriorityCells(), edge));
 
   CardList all = M3Deck::instance()->GetCards();
@@ -138,7 +141,8 @@ TEST_F(ClassicGame, TheComputerTakesTheLaterOfEqualCellsAndOfEqualCards) {
       int sum = 0;
       for (int shape = 0; shape < rules::kPatternCount; ++shape) {
         const CellList line = M3Globals::GetCellsByDirectionAndMain(DIRECTION{shape}, cell);
-        if (M3Globals::IsCellsHasCardsIgnoreMiddle(line)) sum += rules::Points(M3Globals::GetMatchScore(line));
+        if (M3Globals::IsCellsHasCardsIgnoreMiddle(line))
+          sum += rules::Points(M3Globals::GetMatchScore(line));
       }
       Table().ClearCell(cell);
       if (sum >= expected[2]) expected = {cell.row, cell.column, sum};
@@ -170,8 +174,11 @@ TEST_F(ClassicGame, LinesAreCountedInTurnAndTheirComboIsPaidBeforeTheTurnEnds) {
     int score;
     bool masked;
   };
-  for (const Moment& m : {Moment{0.5, "PAIR +10", 10, true}, {2, "RUN +40", 50, true}, {2, "COMBO X2", 50, false},
-                          {1, "TOTAL 100", 150, false}, {3, "TOTAL 100", 150, false}}) {
+  for (const Moment& m : {Moment{0.5, "PAIR +10", 10, true},
+                          {2, "RUN +40", 50, true},
+                          {2, "COMBO X2", 50, false},
+                          {1, "TOTAL 100", 150, false},
+                          {3, "TOTAL 100", 150, false}}) {
     app.Wait(m.after);
     EXPECT_TRUE(app.Shows(m.message)) << m.message;
     EXPECT_EQ(Person().GetScore(), m.score) << m.message;
@@ -189,7 +196,8 @@ TEST_F(ClassicGame, TheResultRanksATieForTheComputerAndKeepsTheBestScoreOfEither
     int person, computer, storedBefore, storedAfter;
     const char* personsRank;
   };
-  for (const Case& c : {Case{120, 120, 100, 120, "rank 2"}, {80, 140, 0, 140, "rank 2"}, {90, 10, 300, 300, "rank 1"}}) {
+  for (const Case& c :
+       {Case{120, 120, 100, 120, "rank 2"}, {80, 140, 0, 140, "rank 2"}, {90, 10, 300, 300, "rank 1"}}) {
     Deal(c.storedBefore);
     Person().SetScore(c.person);
     Computer().SetScore(c.computer);
@@ -218,7 +226,8 @@ TEST_F(ClassicGame, TheDiagnosticsNameCardsAndLightOnlyCellsOnTheBoard) {
   app.Wait(0.5);
   CellList lit;
   for (const M3_CELLS cell : Table().GetOpenCells()) {
-    if (Table().GetFrame(cell.row, cell.column)->Require<M3Frame>().loadingImg->fillAmount > 0) lit.push_back(cell);
+    if (Table().GetFrame(cell.row, cell.column)->Require<M3Frame>().loadingImg->fillAmount > 0)
+      lit.push_back(cell);
   }
   EXPECT_EQ(lit, (CellList{{0, 0}, {1, 1}}));
 }

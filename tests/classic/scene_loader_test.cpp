@@ -15,7 +15,8 @@ class ClassicLoader : public test::Bench {
  protected:
   ClassicLoader() {
     Open(scenes::AddClassicLoader, "home");
-    for (const char* name : {"lobby_scene", "a_game_scene", "b_game_scene"}) Use<Scenes>().Register(name, [](Node&) {});
+    for (const char* name : {"lobby_scene", "a_game_scene", "b_game_scene"})
+      Use<Scenes>().Register(name, [](Node&) {});
     Loader().OnSceneReplace.Add(lifetime, [this](const std::string& from, const std::string& to) {
       replaced.push_back(from + ">" + to);
     });
@@ -41,7 +42,8 @@ TEST_F(ClassicLoader, EachRequestPicksItsOwnSceneToUnload) {
   Settle();
 
   EXPECT_FALSE(Use<Screen>().IsLandscape());
-  EXPECT_THAT(replaced, ElementsAre("a_game_scene>b_game_scene", "b_game_scene>b_game_scene", "lobby_scene>lobby_scene"));
+  EXPECT_THAT(replaced, ElementsAre("a_game_scene>b_game_scene", "b_game_scene>b_game_scene",
+                                    "lobby_scene>lobby_scene"));
   EXPECT_EQ(Loader().GetLoadCountByScene("b_game_scene"), 2);
   EXPECT_FALSE(app.Shows("loading screen"));
 }

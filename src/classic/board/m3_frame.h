@@ -7,7 +7,8 @@
 
 namespace kelvor::Match3 {
 
-// Its object's first child carries the fill of a scoring line and is the drop area; the second carries the glow.
+// Its object's first child carries the fill of a scoring line and is the drop area; the second carries the
+// glow.
 class M3Frame : public Component {
  public:
   void DoLoading(Action finishCallback = {});

@@ -30,22 +30,29 @@ class M3Table : public Component, public SingleInstance<M3Table> {
   Ref<Node> GetFrame(int row, int column) const {
     return IsRowColumnInRange(row, column) ? frames[row][column] : nullptr;
   }
-  bool IsCellHaveNoCard(int row, int column) const { return IsRowColumnInRange(row, column) && !cards[row][column]; }
+  bool IsCellHaveNoCard(int row, int column) const {
+    return IsRowColumnInRange(row, column) && !cards[row][column];
+  }
   bool HasEnoughRoom() const { return totalCardCounter < M3Globals::MAX_CELLS_IN_TABLE; }
 
   // The cell is taken at once; `finishCallback` runs when the card lies there face up.
   void AddCardToTable(int row, int column, Node& card, M3_CARD record, Action finishCallback);
   // Onto the cell under the card, or onto `cell` if so asked. Answers the cell used.
-  M3_CELLS AddCardToTable(Node& card, M3_CARD record, Action finishCallback, M3_CELLS cell, bool use_Pre_defined_cell);
+  M3_CELLS AddCardToTable(Node& card, M3_CARD record, Action finishCallback, M3_CELLS cell,
+                          bool use_Pre_defined_cell);
 
-  bool IsPosInFrameArea(Vec2 point) const { return M3Globals::IsPosInsideObjectArea(point, *frameParentTrans); }
+  bool IsPosInFrameArea(Vec2 point) const {
+    return M3Globals::IsPosInsideObjectArea(point, *frameParentTrans);
+  }
   // Whether the point lies in the drop area of an empty cell.
   bool IsSnapPossible(Vec2 point) const;
   // The cell under the point, or the first high-priority cell if that one is taken.
   M3_CELLS GetNerestRowColumn(Vec2 point) const;
   // The later of two equally near cells wins.
   M3_CELLS GetNearestOpenCellsRowColumn(Vec2 point) const { return Nearest(openCells, point); }
-  M3_CELLS GetNerestHigherPriorityRowColumn(Vec2 point) const { return Nearest(GetHigherPriorityCells(), point); }
+  M3_CELLS GetNerestHigherPriorityRowColumn(Vec2 point) const {
+    return Nearest(GetHigherPriorityCells(), point);
+  }
   M3_CELLS GetEmptyHigherPriorityRowColumn() const;
   // The lowest empty cell of the rightmost row that has one. Like the four above, 0,0 where there is none.
   M3_CELLS GetEmptyRowColumn() const;
@@ -53,7 +60,9 @@ class M3Table : public Component, public SingleInstance<M3Table> {
   // The bookkeeping of a cell whose card has been put into the grids.
   void IncCardCounter() { ++totalCardCounter; }
   void AddCellToCloseList(int row, int column);
-  void AddHighPriorityCells(int row, int column) { layout_.Place({row, column}, ToRules(m3_CARDs.at(row).at(column))); }
+  void AddHighPriorityCells(int row, int column) {
+    layout_.Place({row, column}, ToRules(m3_CARDs.at(row).at(column)));
+  }
 
   // These change the record only, and leave the cell as empty or as taken as it is.
   void WriteCell(M3_CARD record, M3_CELLS cell) { m3_CARDs.at(cell.row).at(cell.column) = record; }

@@ -27,7 +27,8 @@ Node& M3Card::BuildNewCard(const ICard& shown, Vec2 start, Node& parent, Action 
     object.SetLocalPosition(start);
     CallIfSet(moveFinishCallback);
   } else {
-    tween::MoveLocal(&view, object.SetPosition(start), {}, cardPassSpeed).OnComplete(std::move(moveFinishCallback));
+    tween::MoveLocal(&view, object.SetPosition(start), {}, cardPassSpeed)
+        .OnComplete(std::move(moveFinishCallback));
   }
   tween::Scale(&view, object.SetScale(0), cardSize, kGrowSeconds);
   view.SetCardStyle(CardStyle::SIMPLE);

@@ -9,7 +9,8 @@ class M3GenericCards : public MORLAK_KIT::PlainCard {
  public:
   M3GenericCards() : PlainCard(MORLAK_KIT::CardType::CLUB, 0) {}
   explicit M3GenericCards(M3_CARD card)
-      : PlainCard(M3Globals::GetCardTypeByEnumCardType(card.type), M3Globals::GetCardValueByCardsEnum(card.value)) {}
+      : PlainCard(M3Globals::GetCardTypeByEnumCardType(card.type),
+                  M3Globals::GetCardValueByCardsEnum(card.value)) {}
 };
 
 // Builds one view. The view belongs to the scene, so the holder can be dropped once `cardObj` is taken.

@@ -37,12 +37,13 @@ CACHE M3Deck::TakeCached(Node& parent, Vec2 pos) {
   const CACHE next = cardVisualCache.back();
   cardVisualCache.pop_back();
   next.card->SetParent(parent);
-  tween::Scale(this, next.card->SetLocalPosition(pos).SetScale(0), M3Globals::CARD_SIZE, M3Globals::CARD_POPUP_TIME);
+  tween::Scale(this, next.card->SetLocalPosition(pos).SetScale(0), M3Globals::CARD_SIZE,
+               M3Globals::CARD_POPUP_TIME);
   return next;
 }
 
-bool M3Deck::IssueACard(PLAYER_TYPE pType, CardList* records, std::vector<Ref<Node>>* visualCards, Node& parent,
-                        Vec2 pos, Ref<M3PlayerPool> playerPool) {
+bool M3Deck::IssueACard(PLAYER_TYPE pType, CardList* records, std::vector<Ref<Node>>* visualCards,
+                        Node& parent, Vec2 pos, Ref<M3PlayerPool> playerPool) {
   if (!IsDeckHasEnoughCards()) return false;
   const bool forPerson = pType == PLAYER_TYPE::MAIN;
   const bool cached = IsCacheHaveCards();
@@ -57,8 +58,8 @@ bool M3Deck::IssueACard(PLAYER_TYPE pType, CardList* records, std::vector<Ref<No
   return true;
 }
 
-bool M3Deck::IssueATableCard(int row, int column, Grid<Ref<Node>>& views, Grid<M3_CARD>& m3_CARDs, Node& parent,
-                             Vec2 localPos) {
+bool M3Deck::IssueATableCard(int row, int column, Grid<Ref<Node>>& views, Grid<M3_CARD>& m3_CARDs,
+                             Node& parent, Vec2 localPos) {
   if (!IsDeckHasEnoughCards()) return false;
   M3Table& table = *M3Table::instance();
   table.IncCardCounter();

@@ -11,8 +11,8 @@ class M3Deck : public Component, public SingleInstance<M3Deck> {
 
   // Both are false, and change nothing, when the pack is used up.
   // The person's card is face up and answers the pointer. Either list may be none.
-  bool IssueACard(PLAYER_TYPE pType, CardList* records, std::vector<Ref<Node>>* visualCards, Node& parent, Vec2 pos,
-                  Ref<M3PlayerPool> playerPool);
+  bool IssueACard(PLAYER_TYPE pType, CardList* records, std::vector<Ref<Node>>* visualCards, Node& parent,
+                  Vec2 pos, Ref<M3PlayerPool> playerPool);
   // Face up into the table's grids; the table is told that the cell is taken.
   bool IssueATableCard(int row, int column, Grid<Ref<Node>>& views, Grid<M3_CARD>& m3_CARDs, Node& parent,
                        Vec2 localPos);

@@ -12,7 +12,9 @@ namespace {
 
 using MORLAK_KIT::PlayerSettings;
 
-std::optional<BOOTUP_DATA> LoadRecord() { return PlayerSettings::LoadOrSetAside<BOOTUP_DATA>(M3Globals::M3_KEY); }
+std::optional<BOOTUP_DATA> LoadRecord() {
+  return PlayerSettings::LoadOrSetAside<BOOTUP_DATA>(M3Globals::M3_KEY);
+}
 
 void SaveRecord(BOOTUP_DATA record) { PlayerSettings::Save(M3Globals::M3_KEY, record); }
 

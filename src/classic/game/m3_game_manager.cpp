@@ -47,8 +47,8 @@ void M3gameManager::InitGame() {
   table->Init();
   const auto addSeat = [this](Node& anchor, PLAYER_TYPE type, PLAYER_POOL_ALIGNMENT alignment) {
     const int seat = static_cast<int>(players.size());
-    players.emplace_back(
-        pBuilder->BuildPlayer(anchor, {}, pl->GetNameByIndex(seat), pl->GetProfilePicByIndex(seat), type, alignment));
+    players.emplace_back(pBuilder->BuildPlayer(anchor, {}, pl->GetNameByIndex(seat),
+                                               pl->GetProfilePicByIndex(seat), type, alignment));
   };
   addSeat(*player1Loc, PLAYER_TYPE::MAIN, PLAYER_POOL_ALIGNMENT::RIGHT);
   addSeat(*player2Loc, PLAYER_TYPE::AI, PLAYER_POOL_ALIGNMENT::LEFT);
@@ -79,7 +79,8 @@ void M3gameManager::UpdateGameTermination(const Action& finishCallBack) {
 std::vector<Ref<M3Player>> M3gameManager::PrepareRanking() const {
   std::vector<Ref<M3Player>> ranking;
   for (const Ref<Node>& seat : players) ranking.emplace_back(seat->Require<M3Player>());
-  std::ranges::stable_sort(ranking, [](const auto& a, const auto& b) { return M3Globals::ShortPlayerByScore(*a, *b) < 0; });
+  std::ranges::stable_sort(
+      ranking, [](const auto& a, const auto& b) { return M3Globals::ShortPlayerByScore(*a, *b) < 0; });
   std::ranges::reverse(ranking);
   return ranking;
 }

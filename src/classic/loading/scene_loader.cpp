@@ -15,7 +15,9 @@ constexpr float kStartProgress = 0.2f;
 constexpr float kUnloadShare = 0.5f;
 constexpr float kFullBarSeconds = 0.1f;
 
-bool IsBlank(std::string_view name) { return name.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos; }
+bool IsBlank(std::string_view name) {
+  return name.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos;
+}
 
 bool IsGameScene(std::string_view name) { return name.find("game_scene") != std::string_view::npos; }
 
@@ -46,7 +48,8 @@ int SceneLoader::GetLoadCountByScene(const std::string& _scenName) const {
   return sceneLoadCounter.contains(_scenName) ? sceneLoadCounter.at(_scenName) : 0;
 }
 
-void SceneLoader::Replace(std::string toUnload, std::string toLoad, ScreenOrientation orientation, bool forceLoad) {
+void SceneLoader::Replace(std::string toUnload, std::string toLoad, ScreenOrientation orientation,
+                          bool forceLoad) {
   StopRoutines();
   StartRoutine(ReplaceSceneRoutine(std::move(toUnload), std::move(toLoad), orientation, forceLoad));
 }

@@ -10,7 +10,8 @@
 
 namespace kelvor {
 
-// It must live in a scene that stays loaded. A request stops the replacement that is running, wherever that is.
+// It must live in a scene that stays loaded. A request stops the replacement that is running, wherever that
+// is.
 class SceneLoader : public Component, public SingleInstance<SceneLoader> {
  public:
   std::string m_LobbySceneName;
@@ -38,8 +39,8 @@ class SceneLoader : public Component, public SingleInstance<SceneLoader> {
  private:
   void OnWake() override { BecomeInstance(); }
   void Replace(std::string toUnload, std::string toLoad, ScreenOrientation orientation, bool forceLoad);
-  Routine ReplaceSceneRoutine(std::string _sceneToUnload, std::string _sceneToLoad, ScreenOrientation _orientation,
-                              bool _forceLoad);
+  Routine ReplaceSceneRoutine(std::string _sceneToUnload, std::string _sceneToLoad,
+                              ScreenOrientation _orientation, bool _forceLoad);
 
   std::map<std::string, int> sceneLoadCounter;
 };

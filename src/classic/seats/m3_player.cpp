@@ -56,9 +56,11 @@ void M3Player::OnStart() {
 void M3Player::SetPlayerPoolAlignment(PLAYER_POOL_ALIGNMENT _playerPoolAlignment) {
   playerPoolAlignment = _playerPoolAlignment;
   const Vec2 place = M3Globals::GetPlayerPoolLocByAlignment(playerPoolAlignment);
-  playerPoolLoc->SetLocalPosition(place).SetScale(M3Globals::GetPlayerPoolSclByAlignment(playerPoolAlignment));
+  playerPoolLoc->SetLocalPosition(place).SetScale(
+      M3Globals::GetPlayerPoolSclByAlignment(playerPoolAlignment));
   if (!IsPerson()) return;
-  playerPoolLoc->SetLocalPosition(place + M3Globals::MAIN_PLAYER_POOL_TRANS).SetScale(M3Globals::MAIN_PLAYER_POOL_SCL);
+  playerPoolLoc->SetLocalPosition(place + M3Globals::MAIN_PLAYER_POOL_TRANS)
+      .SetScale(M3Globals::MAIN_PLAYER_POOL_SCL);
   playerAvater->node().SetScale(M3Globals::MAIN_PLAYER_AVATER_SCALE);
   SetName("You");
   UpdateName();
@@ -98,14 +100,15 @@ void M3Player::DoLoading(Action _finishCallback) {
     playerLoader->fillAmount = 0;
     playerPool->ResetCardPos(_finishCallback);
   };
-  M3Globals::LilDelay([this] { UpdateAI({}); },
-                      Use<Random>().Between(M3Globals::MIN_AI_DECISION_TIME, M3Globals::MAX_AI_DECISION_TIME));
+  M3Globals::LilDelay([this] { UpdateAI({}); }, Use<Random>().Between(M3Globals::MIN_AI_DECISION_TIME,
+                                                                      M3Globals::MAX_AI_DECISION_TIME));
   GrantPlayable();
-  loadingTween = tween::Fill(this, playerLoader, 0, M3Globals::PLAYER_LOAD_TIME).OnComplete([this] { EndTurnOnce(); });
+  loadingTween =
+      tween::Fill(this, playerLoader, 0, M3Globals::PLAYER_LOAD_TIME).OnComplete([this] { EndTurnOnce(); });
 }
 
-void M3Player::StopLoading(M3_CELLS _dropCell, bool _check_dir, bool _only_reset_callback, bool _forceCheckDir,
-                           Action _foeceCallback) {
+void M3Player::StopLoading(M3_CELLS _dropCell, bool _check_dir, bool _only_reset_callback,
+                           bool _forceCheckDir, Action _foeceCallback) {
   if (loadingTween.IsPlaying()) {
     ProhibitPlayable();
     loadingTween.Kill();
@@ -120,7 +123,8 @@ void M3Player::StopLoading(M3_CELLS _dropCell, bool _check_dir, bool _only_reset
 
 // The later of two equally good cards is played.
 void M3Player::UpdateAI(Action _finishCallback) {
-  if (playerType != PLAYER_TYPE::AI || !M3Table::instance()->HasEnoughRoom()) return CallIfSet(_finishCallback);
+  if (playerType != PLAYER_TYPE::AI || !M3Table::instance()->HasEnoughRoom())
+    return CallIfSet(_finishCallback);
   Ref<Node> chosen;
   M3_CELLS cell;
   int best = 0;
@@ -137,8 +141,9 @@ void M3Player::UpdateAI(Action _finishCallback) {
 Routine M3Player::PlayCard(Ref<Node> card, M3_CELLS cell, Action finishCallback) {
   const M3_CARD record = playerPool->TakeOut(*card);
   StopLoading(cell, false, false, false, {});
-  co_await Completion(
-      [&](Action landed) { M3Table::instance()->AddCardToTable(cell.row, cell.column, *card, record, landed); });
+  co_await Completion([&](Action landed) {
+    M3Table::instance()->AddCardToTable(cell.row, cell.column, *card, record, landed);
+  });
 
   M3Globals::ResetCardVisualCallback(card->Require<MORLAK_KIT::CardVisual>());
   playerPool->IssueNewCard();

@@ -1,4 +1,5 @@
-// M3Player: a seat of the classic game. It runs one turn at a time: the ring, the move, and the count of its lines.
+// M3Player: a seat of the classic game. It runs one turn at a time: the ring, the move, and the count of its
+// lines.
 #pragma once
 
 #include "classic/types.h"
@@ -23,8 +24,9 @@ class M3Player : public Component {
 
   // Runs a turn. `_finishCallback` runs exactly once, when it is over.
   void DoLoading(Action _finishCallback);
-  // After a placement. A ring that still runs is stopped, and with `_check_dir` the cell is counted and the turn
-  // ends. Once the ring has stopped, `_forceCheckDir` counts the cell and then runs `_foeceCallback`; failing that,
+  // After a placement. A ring that still runs is stopped, and with `_check_dir` the cell is counted and the
+  // turn ends. Once the ring has stopped, `_forceCheckDir` counts the cell and then runs `_foeceCallback`;
+  // failing that,
   // `_only_reset_callback` ends the turn.
   void StopLoading(M3_CELLS _dropCell, bool _check_dir, bool _only_reset_callback, bool _forceCheckDir,
                    Action _foeceCallback);

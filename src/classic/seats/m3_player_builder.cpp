@@ -5,8 +5,9 @@
 
 namespace kelvor::Match3 {
 
-Node& M3PlayerBuilder::BuildPlayer(Node& _parent, Vec2 _localPos, std::string _playerName, const Sprite& _avaterSprite,
-                                   PLAYER_TYPE _playerType, PLAYER_POOL_ALIGNMENT _playerPoolAlignment) const {
+Node& M3PlayerBuilder::BuildPlayer(Node& _parent, Vec2 _localPos, std::string _playerName,
+                                   const Sprite& _avaterSprite, PLAYER_TYPE _playerType,
+                                   PLAYER_POOL_ALIGNMENT _playerPoolAlignment) const {
   Node& object = _parent.Instantiate(PlayerFab).SetScale(1).SetLocalPosition(_localPos);
   M3Player& seat = object.Require<M3Player>();
   seat.SetName(std::move(_playerName));
@@ -14,8 +15,8 @@ Node& M3PlayerBuilder::BuildPlayer(Node& _parent, Vec2 _localPos, std::string _p
   if (_avaterSprite) seat.SetAvaterSprite(_avaterSprite);
   seat.SetPlayerType(_playerType);
   seat.SetPlayerPoolAlignment(_playerPoolAlignment);
-  seat.SetPlayerPool(
-      M3PlayerPoolBuilder::instance()->BuildPlayerPool(_playerType, *seat.playerPoolLoc, object, _playerPoolAlignment));
+  seat.SetPlayerPool(M3PlayerPoolBuilder::instance()->BuildPlayerPool(_playerType, *seat.playerPoolLoc,
+                                                                      object, _playerPoolAlignment));
   return object;
 }
 

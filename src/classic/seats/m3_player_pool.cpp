@@ -65,8 +65,8 @@ void M3PlayerPool::SlideBack(Node& card) {
 
 M3_CELLS M3PlayerPool::LayOnTable(Node& card, std::optional<M3_CELLS> cell) {
   M3Console::Bingo();
-  const M3_CELLS used =
-      M3Table::instance()->AddCardToTable(card, TakeOut(card), {}, cell.value_or(M3_CELLS{}), cell.has_value());
+  const M3_CELLS used = M3Table::instance()->AddCardToTable(card, TakeOut(card), {},
+                                                            cell.value_or(M3_CELLS{}), cell.has_value());
   M3Globals::ResetCardVisualCallback(card.Require<CardVisual>());
   IssueNewCard();
   return used;

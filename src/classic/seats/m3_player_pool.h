@@ -16,10 +16,11 @@ class M3PlayerPool : public Component {
   // Deals a card onto the first free slot, unless the hand is full.
   void IssueNewCard();
 
-  // Settles every card that is off its slot: one over the board is played next to the cards there, and any other
-  // slides back. `_finishCallBack` runs at once, or after the played card has been counted.
+  // Settles every card that is off its slot: one over the board is played next to the cards there, and any
+  // other slides back. `_finishCallBack` runs at once, or after the played card has been counted.
   void ResetCardPos(Action _finishCallBack);
-  // Plays one of the person's cards on `cell`, or without one on the cell under it, and deals its replacement.
+  // Plays one of the person's cards on `cell`, or without one on the cell under it, and deals its
+  // replacement.
   M3_CELLS LayOnTable(Node& card, std::optional<M3_CELLS> cell);
   // Takes a card out of both lists.
   M3_CARD TakeOut(const Node& card);

@@ -20,7 +20,9 @@ void M3Mask::MaskOn() {
 void M3Mask::MaskOff() {
   if (!node().IsActive()) return;
   canvasGroup->alpha = 1;
-  tween::Fade(this, canvasGroup, 0, M3Globals::MASK_FADE_TIME).OnComplete([this] { node().SetActive(false); });
+  tween::Fade(this, canvasGroup, 0, M3Globals::MASK_FADE_TIME).OnComplete([this] {
+    node().SetActive(false);
+  });
 }
 
 }  // namespace kelvor::Match3

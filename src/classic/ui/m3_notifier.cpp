@@ -26,7 +26,9 @@ void M3Notify::OnStart() {
     CallIfSet(_finishcallback);
   });
   const Ref<CanvasGroup> group = node().Require<CanvasGroup>();
-  Sequence(this).Append(tween::Fade(this, group, 1, kSeconds * 2 / 3)).Append(tween::Fade(this, group, 0, kSeconds / 3));
+  Sequence(this)
+      .Append(tween::Fade(this, group, 1, kSeconds * 2 / 3))
+      .Append(tween::Fade(this, group, 0, kSeconds / 3));
 }
 
 void M3Notifier::Notify(std::string _msg, Action _finishCallback, bool _zero_alpha, bool _whiteColor) {

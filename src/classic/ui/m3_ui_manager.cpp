@@ -45,7 +45,8 @@ void M3UIManager::ShowRulePanelCross() {
   okey->SetActive(false);
   cross->SetActive(false);
   // If the first-run form has come up meanwhile, a cross would close it without starting the game.
-  M3Globals::LilDelay([this] { cross->SetActive(!okey->IsActive()); }, M3Globals::HOW_TO_PLAY_CROSS_POPUP_TIME);
+  M3Globals::LilDelay([this] { cross->SetActive(!okey->IsActive()); },
+                      M3Globals::HOW_TO_PLAY_CROSS_POPUP_TIME);
 }
 
 void M3UIManager::StartGame() { M3gameManager::instance()->StartGame(); }
@@ -53,8 +54,9 @@ void M3UIManager::StartGame() { M3gameManager::instance()->StartGame(); }
 void M3UIManager::ShowExitWindow() {
   M3SilentEcho::PlayButtonClick();
   const Ref<ConfirmationPanel> dialog = ConfirmationPanel::instance();
-  dialog->ShowConfirmationPanel(ConfirmationPanel::DEFAULT_QUIT_MESSAGE, {this, [this] { GoBackToMainMenu(); }},
-                                {this, [dialog] { dialog->HideConfirmationPanel(); }}, "Yes", "No", "Confirm");
+  dialog->ShowConfirmationPanel(
+      ConfirmationPanel::DEFAULT_QUIT_MESSAGE, {this, [this] { GoBackToMainMenu(); }},
+      {this, [dialog] { dialog->HideConfirmationPanel(); }}, "Yes", "No", "Confirm");
 }
 
 void M3UIManager::GoBackToMainMenu() {
@@ -84,7 +86,8 @@ void M3UIManager::ShowScoreCard(const std::vector<Ref<M3Player>>& _m3Players) {
 
 void M3UIManager::Highlight(const M3Player& _m3Player, const SCORE_CARD& _scoreCard) {
   if (_m3Player.GetPlayerType() != PLAYER_TYPE::MAIN) return;
-  _scoreCard.rank->color = _scoreCard.border->color = _scoreCard.name->color = _scoreCard.score->color = kWhite;
+  _scoreCard.rank->color = _scoreCard.border->color = _scoreCard.name->color = _scoreCard.score->color =
+      kWhite;
 }
 
 }  // namespace kelvor::Match3

@@ -22,8 +22,8 @@ class LoadingOverlay : public Component {
   void SetProgress(float progress);
   void SetLoadingText(std::string text) { m_LoadingText->SetText(std::move(text)); }
 
-  // Waits for an operation, and shows its progress on the part of the bar that begins at `from` and is `share`
-  // long, but never less than `least`.
+  // Waits for an operation, and shows its progress on the part of the bar that begins at `from` and is
+  // `share` long, but never less than `least`.
   Routine Follow(SceneOperation operation, float from, float share, float least = 0);
 
  protected:

@@ -25,8 +25,8 @@ class ClassicTurn : public ClassicJourney {
 
   bool Glows(std::string_view cell) { return app->Find(cell)->Find("glow")->Require<Image>().fillAmount > 0; }
 
-  // The computer moves once, and then the player has a whole new turn. A turn that ended twice would not leave
-  // the table as quiet as that.
+  // The computer moves once, and then the player has a whole new turn. A turn that ended twice would not
+  // leave the table as quiet as that.
   void ExpectOneReply(std::size_t cardsBefore) {
     EXPECT_FALSE(player->IsMyTurn());
     ASSERT_TRUE(app->WaitFor([&] { return player->IsMyTurn(); }));

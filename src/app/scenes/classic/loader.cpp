@@ -41,7 +41,8 @@ void AddClassicLoader(Node& root) {
   cover.Add<Cover>().logo = logo;
   screen.m_Slider = AddProgressBar(cover, "progress", {620, 28});
   screen.m_Slider->node().At(0, -190).SetActive(false);
-  screen.m_LoadingText = AddLabel(cover, "loading text", "Loading...", kLabel, {900, 70}, kBrass.WithAlpha(0));
+  screen.m_LoadingText =
+      AddLabel(cover, "loading text", "Loading...", kLabel, {900, 70}, kBrass.WithAlpha(0));
   screen.m_LoadingText->node().At(0, -270);
 
   auto& loader = layer.Add<SceneLoader>();

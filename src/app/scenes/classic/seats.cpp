@@ -31,14 +31,15 @@ struct SeatLayout {
   int handOrder;
 };
 
-constexpr SeatLayout kNear{.owner = "",
-                           .y = -614,
-                           .plaqueX = -358,
-                           .handX = 140,
-                           .cardWidth = 166,
-                           .handShift = M3Globals::LOCAL_PLAYER_POOL_LOC_RIGHT + M3Globals::MAIN_PLAYER_POOL_TRANS,
-                           .handScale = M3Globals::MAIN_PLAYER_POOL_SCL,
-                           .handOrder = 1};
+constexpr SeatLayout kNear{
+    .owner = "",
+    .y = -614,
+    .plaqueX = -358,
+    .handX = 140,
+    .cardWidth = 166,
+    .handShift = M3Globals::LOCAL_PLAYER_POOL_LOC_RIGHT + M3Globals::MAIN_PLAYER_POOL_TRANS,
+    .handScale = M3Globals::MAIN_PLAYER_POOL_SCL,
+    .handOrder = 1};
 constexpr SeatLayout kFar{.owner = "opponent ",
                           .y = 620,
                           .plaqueX = 358,

@@ -26,7 +26,9 @@ void BuildMessage(Node& message) {
   Image& plate = message.Add<Image>(Art("ui/button_gold"));
   plate.slice = 56;
   plate.sliceScale = 0.8f;
-  AddLabel(message, "notice text", "", Sized(kTitle, 64), kMessageSize - Vec2{30, 0}, kBronze).node().At(0, 4);
+  AddLabel(message, "notice text", "", Sized(kTitle, 64), kMessageSize - Vec2{30, 0}, kBronze)
+      .node()
+      .At(0, 4);
   // White words without their plate need a shadow to be read over the cards.
   Node& shade = message.AddChild("shade").Sized(860, 220);
   shade.Add<Image>(Art("ui/glow"), kDeepClaret);
@@ -74,7 +76,8 @@ void AddTrophy(Node& panel) {
 }
 
 void AddResult(Node& root, M3UIManager& ui) {
-  const decor::Window window = decor::AddWindow(AddLayer(root, "result layer", SortingLayer::Popup, 6), "score card");
+  const decor::Window window =
+      decor::AddWindow(AddLayer(root, "result layer", SortingLayer::Popup, 6), "score card");
   ui.scoreCard = window.root;
   Node& panel = AddPanel(window.area, "result", {900, 980}, "RESULT").At(0, -60);
   AddPopAnimation(window.root, window.root, panel, {}).entryState = "Forward";
@@ -82,14 +85,14 @@ void AddResult(Node& root, M3UIManager& ui) {
 
   Node& list = panel.AddChild("ranking").At(0, 110);
   list.Add<Stack>(Stack::Axis::Column, 22);
-  std::tie(ui.player1Card, ui.player1Avater, ui.player1Name, ui.player1Score, ui.player1Rank, ui.player1Border) =
-      AddResultRow(list, 1);
-  std::tie(ui.player2Card, ui.player2Avater, ui.player2Name, ui.player2Score, ui.player2Rank, ui.player2Border) =
-      AddResultRow(list, 2);
-  std::tie(ui.player3Card, ui.player3Avater, ui.player3Name, ui.player3Score, ui.player3Rank, ui.player3Border) =
-      AddResultRow(list, 3);
-  std::tie(ui.player4Card, ui.player4Avater, ui.player4Name, ui.player4Score, ui.player4Rank, ui.player4Border) =
-      AddResultRow(list, 4);
+  std::tie(ui.player1Card, ui.player1Avater, ui.player1Name, ui.player1Score, ui.player1Rank,
+           ui.player1Border) = AddResultRow(list, 1);
+  std::tie(ui.player2Card, ui.player2Avater, ui.player2Name, ui.player2Score, ui.player2Rank,
+           ui.player2Border) = AddResultRow(list, 2);
+  std::tie(ui.player3Card, ui.player3Avater, ui.player3Name, ui.player3Score, ui.player3Rank,
+           ui.player3Border) = AddResultRow(list, 3);
+  std::tie(ui.player4Card, ui.player4Avater, ui.player4Name, ui.player4Score, ui.player4Rank,
+           ui.player4Border) = AddResultRow(list, 4);
 
   Button& replay = AddButton(panel, "replay", "PLAY AGAIN", Tone::Gold, {560, 140});
   replay.node().Anchored(Anchor::Bottom).At(0, 285);

@@ -127,8 +127,8 @@ void AddMainMenu(Node& root) {
   AddPadlock(*gate.multiplayerBtn, {kButtonWidth / 2 - 12, 62});
 
   AddModeButton(area, "classic", "CLASSIC", Tone::Green, kClassicY, 136).OnClick.Bind(&menu, [] {
- SceneLoader::instance()->LoadGameScene(kClassic, ScreenOrientation::Portrait);
-});
+    SceneLoader::instance()->LoadGameScene(kClassic, ScreenOrientation::Portrait);
+  });
 
   AddShortcuts(area, gate);
   AddProfileEditor(root, portrait);
