@@ -26,5 +26,6 @@ void BuildOnlineScene(Node& root);
 
 
 inline constexpr const char* kClassic = "classic_game_scene";
+void BuildClassicScene(Node& root);
 
 }  // namespace kelvor::scenes

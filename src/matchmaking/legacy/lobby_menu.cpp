@@ -1,6 +1,5 @@
 #include "matchmaking/legacy/lobby_menu.h"
 
-#include "lobby/backend/player_profile.h"
 #include "lobby/boot/authentication_manager.h"
 #include "lobby/identity/login_manager.h"
 #include "platform/engine/clock.h"
@@ -170,7 +169,6 @@ void MatchMakingLobbyMenu::OnLoginClicked() {
 
 void MatchMakingLobbyMenu::OnProfileUpdated() {
   Log::Info("Profile updated");
-  PlayerProfile::instance()->OnProfileUpdated.Remove(Owner(this));
 }
 
 }  // namespace kelvor

@@ -62,9 +62,9 @@ TEST_F(OnlineMatch, TwoPlayersSeeEachOtherAndEndAlikeThoughEveryFrameIsDelayed) 
   EXPECT_EQ(app->TextOf("opponent name"), "Ben");
   EXPECT_EQ(rival->TextOf("opponent name"), "Ada");
   const auto face = [](Driver& driver, const char* portrait) { return PictureIn(driver, portrait)->rgba; };
-  EXPECT_TRUE(face(*app, "opponent portrait") == face(*rival, "player portrait"));
-  EXPECT_TRUE(face(*rival, "opponent portrait") == face(*app, "player portrait"));
-  EXPECT_FALSE(face(*app, "opponent portrait") == face(*app, "player portrait"));
+  EXPECT_TRUE(face(*app, "opponent portrait") == face(*rival, "portrait"));
+  EXPECT_TRUE(face(*rival, "opponent portrait") == face(*app, "portrait"));
+  EXPECT_FALSE(face(*app, "opponent portrait") == face(*app, "portrait"));
 
   Server().SetDelays(0s, 2s);
   PlayOutBothSeats();

@@ -74,7 +74,7 @@ class App:
             return b"".join(pixels[3 * (row * width + x - reach):3 * (row * width + x + reach)]
                             for row in range(y - reach, y + reach))
 
-        return [middle(self.objects[name]) for name in ("player portrait", "opponent portrait")]
+        return [middle(self.objects[name]) for name in ("portrait", "opponent portrait")]
 
 
 def alike(face, other):
