@@ -87,6 +87,7 @@ Node& AddChips(Node& area, std::string name, std::string_view art, float size, i
 
 void AddStakes(Node& area) {
   AddPicture(area, "pot glow", "ui/glow", {560, 400}, kGold.WithAlpha(0.25f)).node().At(0, kPotY);
+  AddPicture(area, "empty pot", "ui/chip_stack", {280, 280}, kDeepNight.WithAlpha(0.5f)).node().At(0, kPotY);
   Bid& bid = area.AddChild("bid").Sized(0, 0).Add<Bid>();
   bid.chips_00 = AddChips(area, "opponent stake", "ui/chip", 130, ChipSystem::kEntryFee).At(kSeatX, -10);
   bid.chips_01 = AddChips(area, "player stake", "ui/chip", 130, ChipSystem::kEntryFee).At(-kSeatX, -10);

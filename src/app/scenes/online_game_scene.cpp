@@ -25,7 +25,8 @@ constexpr int kConnectionViewId = 10;
 void BuildCell(Node& object) { AddCellLook(object, object.Add<KM3MPCell>()); }
 
 void AddSeat(KM3MPPlayerPool& pool, const TableLook& look, KM3MPUIManager& ui, SeatSide side) {
-  auto& view = look.seats.AddChild(side == SeatSide::Near ? "player seat" : "opponent seat").Add<KelvorPlayerVisual>();
+  auto& view =
+      look.seats.AddChild(side == SeatSide::Near ? "player seat" : "opponent seat").Add<KelvorPlayerVisual>();
   view.uIManager = ui;
   AddSeatLook(view, side);
 
@@ -56,7 +57,8 @@ void AddStartUp(Node& area, KM3MPUIManager& ui) {
 }
 
 void AddHaltPanel(Node& root, KM3MPUIManager& ui) {
-  const decor::Window window = decor::AddWindow(AddLayer(root, "halt layer", SortingLayer::Popup), "halt panel");
+  const decor::Window window =
+      decor::AddWindow(AddLayer(root, "halt layer", SortingLayer::Popup), "halt panel");
   Node& panel = AddPanel(window.area, "halt window", {860, 900}, "OPPONENT LEFT");
   AddPopAnimation(window.root, window.root, panel, {}).entryState = "Forward";
   ui.m_HaltPanelTrans = window.root;
@@ -97,7 +99,8 @@ void BuildOnlineScene(Node& root) {
   AddStartUp(area, ui);
   AddHaltPanel(root, ui);
   const RulesWindow rules = AddTableUI(root, look, ui);
-  for (Button* exit : {&rules.ok, &rules.close}) decor::BindClick(*exit, ui, &KM3MPUIManager::OnRulePanelExitClick);
+  for (Button* exit : {&rules.ok, &rules.close})
+    decor::BindClick(*exit, ui, &KM3MPUIManager::OnRulePanelExitClick);
 
   auto& controller = logic.Add<KM3MPGameController>();
   controller.m_Board = board;

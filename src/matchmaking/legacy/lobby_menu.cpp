@@ -22,7 +22,8 @@ constexpr int kMostTries = 3;
 constexpr int kLongestNickname = 24;
 
 void LogWhereabouts(const char* mark) {
-  Log::Info("{}: InRoom: {}, InLobby: {}", mark, TrueOrFalse(Client().InRoom()), TrueOrFalse(Client().InLobby()));
+  Log::Info("{}: InRoom: {}, InLobby: {}", mark, TrueOrFalse(Client().InRoom()),
+            TrueOrFalse(Client().InLobby()));
 }
 }  // namespace
 
@@ -40,7 +41,8 @@ void MatchMakingLobbyMenu::ReadConfiguration() {
   const auto* game = GameManager::instance()->CurrentGame();
   if (!game) return OnBack();
   selectedLobbyConfig = NewMPLobbyConfig(*game);
-  Log::Info("GameId - {}ServerPluginName - {}", selectedLobbyConfig.GameId, selectedLobbyConfig.ServerPluginName);
+  Log::Info("GameId - {}ServerPluginName - {}", selectedLobbyConfig.GameId,
+            selectedLobbyConfig.ServerPluginName);
   if (Use<RemoteSettings>().GetBool(MaintenanceKey)) return LeaveAfterNotice(kMaintenanceNotice);
   StartMatchmaking();
 }
@@ -92,7 +94,8 @@ void MatchMakingLobbyMenu::TryJoinRoom() {
     roomCreateTrialCounter = 0;
     return TryCreateRoom();
   }
-  if (!RequestRandomRoom(selectedLobbyConfig)) return m_MessageBox->SetText("Could not join Room !!! Try again later.");
+  if (!RequestRandomRoom(selectedLobbyConfig))
+    return m_MessageBox->SetText("Could not join Room !!! Try again later.");
   m_MessageBox->SetText("Searching for game room");
   joinTimeout_ = Delay(m_TableJoinTimeout, [this] {
     Log::Info("Room join timeout!");
@@ -163,12 +166,10 @@ void MatchMakingLobbyMenu::OnLoginClicked() {
   m_LoginButton->node().SetActive(false);
   m_MessageBox->SetText("");
   m_LoadingImage->node().SetActive(true);
-  AuthenticationManager::instance()->StartAuthentication();
+  AuthenticationManager::instance()->OnStartAuthentication.Raise();
   StartMatchmaking();
 }
 
-void MatchMakingLobbyMenu::OnProfileUpdated() {
-  Log::Info("Profile updated");
-}
+void MatchMakingLobbyMenu::OnProfileUpdated() { Log::Info("Profile updated"); }
 
 }  // namespace kelvor

@@ -1,5 +1,5 @@
-// MatchMakingLobbyMenu: an older matchmaking screen, which no scene of the app holds. It needs no login and takes
-// no fee, shows up to four players under a countdown, and fills the empty seats with bots.
+// MatchMakingLobbyMenu: an older matchmaking screen, which no scene of the app holds. It needs no login and
+// takes no fee, shows up to four players under a countdown, and fills the empty seats with bots.
 //
 // lobby_menu.cpp holds the way into a room and out again; lobby_menu_room.cpp the players and the start.
 #pragma once
@@ -38,7 +38,8 @@ class MatchMakingLobbyMenu : public rooms::RoomListener {
   Ref<Button> m_BackButton, m_LoginButton, m_RetryButton;
   Ref<Image> m_LoadingImage;
   Ref<Text> m_MessageBox;
-  // At least four of each. A picture's object carries its waiting animator, and lies two levels under its frame.
+  // At least four of each. A picture's object carries its waiting animator, and lies two levels under its
+  // frame.
   std::vector<Ref<Image>> m_PlayerLobbyPics;
   std::vector<Ref<Text>> m_PlayerLobbyName;
   Ref<Text> waitingTimer;

@@ -25,7 +25,8 @@ void SetWaiting(Image& picture, bool waiting) { picture.node().Require<Animator>
 }  // namespace
 
 void MatchMakingLobbyMenu::OnWake() {
-  View().Handle(kLobbyProfileSync, 2, {this, [this](const RemoteCall& call) { LobbyProfileSync(call.args[0], call.args[1]); }});
+  View().Handle(kLobbyProfileSync, 2,
+                {this, [this](const RemoteCall& call) { LobbyProfileSync(call.args[0], call.args[1]); }});
   View().Handle(kLoadGameScene, 0, {this, [this](const RemoteCall& call) { LoadGameScene(call.sender); }});
 }
 
@@ -72,15 +73,20 @@ void MatchMakingLobbyMenu::StartSearchUi() {
 
 // The two players move up into the middle of the four places.
 void MatchMakingLobbyMenu::ArrangeForTwo() {
-  const auto frame = [this](int slot) -> Node& { return *m_PlayerLobbyPics.at(slot)->node().Parent()->Parent(); };
+  const auto frame = [this](int slot) -> Node& {
+    return *m_PlayerLobbyPics.at(slot)->node().Parent()->Parent();
+  };
   for (const int slot : {0, 1}) {
     frame(slot + 2).SetActive(false);
     frame(slot).SetLocalPosition(frame(slot + 1).LocalPosition());
-    m_PlayerLobbyName.at(slot)->node().SetLocalPosition(m_PlayerLobbyName.at(slot + 1)->node().LocalPosition());
+    m_PlayerLobbyName.at(slot)->node().SetLocalPosition(
+        m_PlayerLobbyName.at(slot + 1)->node().LocalPosition());
   }
 }
 
-void MatchMakingLobbyMenu::SendProfile() { View().Call(kLobbyProfileSync, CallTarget::All, {m_NameToDisplay, m_Pic}); }
+void MatchMakingLobbyMenu::SendProfile() {
+  View().Call(kLobbyProfileSync, CallTarget::All, {m_NameToDisplay, m_Pic});
+}
 
 void MatchMakingLobbyMenu::LobbyProfileSync(const std::string& playerName, const std::string& profilePic) {
   Log::Info("RPC Player name - {}", playerName);
@@ -110,7 +116,8 @@ void MatchMakingLobbyMenu::ShowPlayers() {
     m_PlayerLobbyName.at(slot)->SetText("waiting");
   }
   Log::Info("Player count - {}", m_Players.size());
-  for (std::size_t i = 0; i < std::min({m_Players.size(), m_PlayerLobbyPics.size(), m_PlayerLobbyName.size()}); ++i) {
+  for (std::size_t i = 0;
+       i < std::min({m_Players.size(), m_PlayerLobbyPics.size(), m_PlayerLobbyName.size()}); ++i) {
     SetWaiting(*m_PlayerLobbyPics[i], false);
     m_PlayerLobbyPics[i]->sprite = m_Players[i].m_Sprite;
     m_PlayerLobbyName[i]->SetText(m_Players[i].m_Name);

@@ -68,7 +68,8 @@ int Communicator::InitAllPlayers() {
     allPlayers[seat]->globalPlayerRef = *member;
     if (room->IsLocal(*member)) _localPlayerIndex = seat;
   }
-  for (int view = 0; view < seats; ++view) allPlayers[(_localPlayerIndex + view) % seats]->playerVisual = allPlayerVisuals[view];
+  for (int view = 0; view < seats; ++view)
+    allPlayers[(_localPlayerIndex + view) % seats]->playerVisual = allPlayerVisuals[view];
   for (int seat = 0; seat < seats; ++seat) {
     allPlayers[seat]->globalIndexInPlayerPool = seat;
     allPlayers[seat]->Init();
@@ -87,7 +88,9 @@ Ref<KelvorPlayer> Communicator::GetPlayerObjectByActorId(int actorId) const {
 void Communicator::PlayerReady(const rooms::Member& sender) {
   if (!Client().IsMaster()) return;
   readyMembers_.insert(sender.actor);
-  if (std::ssize(readyMembers_) != Client().CurrentRoom()->MemberCount() || std::exchange(isStartGameReised, true)) return;
+  if (std::ssize(readyMembers_) != Client().CurrentRoom()->MemberCount() ||
+      std::exchange(isStartGameReised, true))
+    return;
   Client().RaiseEvent(static_cast<std::uint8_t>(EventCodes::START_GAME), kStartGameContent);
   KM3MPAnalytics::MatchStart();
 }
@@ -96,7 +99,8 @@ void Communicator::SendEvent(EventCodes code, const IData& data) {
   Client().RaiseEvent(static_cast<std::uint8_t>(code), data.GetSerializedString());
 }
 
-void Communicator::OnClientPlayCard(int playerIdx, int cardIdx, const KelvorCard& card, int row, int column, float) {
+void Communicator::OnClientPlayCard(int playerIdx, int cardIdx, const KelvorCard& card, int row, int column,
+                                    float) {
   MoveData move;
   move.PlayerIndex = playerIdx;
   move.CardIndex = cardIdx;
@@ -110,16 +114,22 @@ void Communicator::OnEvent(const rooms::RoomEvent& event) {
   Log::Info("Event Code :: {0}, {0}", event.code);
   if (_localPlayerIndex == kNoSeat) return;
   switch (static_cast<EventCodes>(event.code)) {
-    case EventCodes::CARD_DIST: return OnDeal(event);
-    case EventCodes::TOGGLE: return OnToggle(event);
-    case EventCodes::FORCE_KICK: return OnForceKick();
-    case EventCodes::HALT: return OnHalt(event);
-    case EventCodes::GAME_END: return OnGameEnd(event);
+    case EventCodes::CARD_DIST:
+      return OnDeal(event);
+    case EventCodes::TOGGLE:
+      return OnToggle(event);
+    case EventCodes::FORCE_KICK:
+      return OnForceKick();
+    case EventCodes::HALT:
+      return OnHalt(event);
+    case EventCodes::GAME_END:
+      return OnGameEnd(event);
     case EventCodes::MOVE:
       // The server's move and a member's lie under different keys, the latter beside its sender.
       for (const auto& [key, text] : event.params) ExecuteMove(text);
       return;
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -140,7 +150,8 @@ void Communicator::OnToggle(const rooms::RoomEvent& event) {
   const std::optional<ToggleData> toggle = ServerPayload<ToggleData>(event);
   if (!toggle) return;
   KM3MPConsole::Out(fmt::format("PLAYER INDEX: {}", toggle->PlayerIndex));
-  gameController->OnServerTogglePlayerListener(_localPlayerIndex, toggle->PlayerIndex, toggle->AllPlayerScores);
+  gameController->OnServerTogglePlayerListener(_localPlayerIndex, toggle->PlayerIndex,
+                                               toggle->AllPlayerScores);
 }
 
 void Communicator::ExecuteMove(const std::string& text) {
@@ -151,9 +162,11 @@ void Communicator::ExecuteMove(const std::string& text) {
     KM3MPConsole::Out(fmt::format("ROW: {}, COL: {}", move->BoardRow, move->BoardCol));
     const std::optional<rules::Card> card = move->Card ? move->Card->ToCard() : std::nullopt;
     if (!card) return Log::Error("MOVE not applied: it names no card");
-    KM3MPConsole::Out(fmt::format("CARD_TYPE: {}, CARD_VALUE: {}", SuitName(*card), move->Card->KelvorCardValue));
+    KM3MPConsole::Out(
+        fmt::format("CARD_TYPE: {}, CARD_VALUE: {}", SuitName(*card), move->Card->KelvorCardValue));
   }
-  gameController->OnServerAIPlayedListener(_localPlayerIndex, move->PlayerIndex, move->CardIndex, move->BoardRow, move->BoardCol, kMoveWait);
+  gameController->OnServerAIPlayedListener(_localPlayerIndex, move->PlayerIndex, move->CardIndex,
+                                           move->BoardRow, move->BoardCol, kMoveWait);
 }
 
 void Communicator::OnForceKick() {
@@ -165,7 +178,8 @@ void Communicator::OnForceKick() {
 
 void Communicator::OnHalt(const rooms::RoomEvent& event) {
   const std::optional<HaltData> halt = ServerPayload<HaltData>(event);
-  isHalted = halt && gameController->OnServerHaltGameListner(_localPlayerIndex, halt->disconnectedPlayerIdx, halt->playerScores);
+  isHalted = halt && gameController->OnServerHaltGameListner(_localPlayerIndex, halt->disconnectedPlayerIdx,
+                                                             halt->playerScores);
   if (isHalted) Client().Disconnect();
 }
 
@@ -177,7 +191,9 @@ void Communicator::OnGameEnd(const rooms::RoomEvent& event) {
   if (Client().IsMaster()) KM3MPAnalytics::MatchComplete();
 }
 
-void Communicator::OnMemberLeft(const rooms::Member& member) { Log::Info("{} has left the room", member.nickname); }
+void Communicator::OnMemberLeft(const rooms::Member& member) {
+  Log::Info("{} has left the room", member.nickname);
+}
 
 void Communicator::OnDisconnected(rooms::DisconnectCause cause) {
   if (cause == rooms::DisconnectCause::ByClient) return Log::Info("Disconnected from server by client logic");

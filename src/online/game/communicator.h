@@ -16,8 +16,9 @@ class Communicator : public rooms::RoomListener {
 
   Ref<KM3MPGameController> gameController;
 
-  // Seats the master client first and the others round the ring, shows the local seat in the scene's first view
-  // and reports ready. Answers the local seat, or kNoSeat where there is no room or it does not fit the scene.
+  // Seats the master client first and the others round the ring, shows the local seat in the scene's first
+  // view and reports ready. Answers the local seat, or kNoSeat where there is no room or it does not fit the
+  // scene.
   int InitAllPlayers();
   Ref<KelvorPlayer> GetPlayerObjectByActorId(int actorId) const;
   void SendEvent(EventCodes code, const IData& data);
@@ -34,7 +35,8 @@ class Communicator : public rooms::RoomListener {
   void OnDisconnected(rooms::DisconnectCause cause) override;
 
   void PlayerReady(const rooms::Member& sender);
-  void OnClientPlayCard(int playerIdx, int cardIdx, const KelvorCard& card, int row, int column, float waitTime);
+  void OnClientPlayCard(int playerIdx, int cardIdx, const KelvorCard& card, int row, int column,
+                        float waitTime);
   void OnClientMoveEnd(int playerIndex) { SendEvent(EventCodes::MOVE_END, MoveEndData(playerIndex)); }
 
   void OnDeal(const rooms::RoomEvent& event);

@@ -1,5 +1,5 @@
-// HeldEvents: the server's events that the table is not ready for yet. They are applied strictly in the order in
-// which they came, which is what keeps the board the same as the server's.
+// HeldEvents: the server's events that the table is not ready for yet. They are applied strictly in the order
+// in which they came, which is what keeps the board the same as the server's.
 #pragma once
 
 #include <deque>

@@ -73,11 +73,13 @@ Routine KM3MPGameController::Deal(int clientID) {
   OnClientReadyObservers.Raise(clientID);
 }
 
-void KM3MPGameController::OnServerTogglePlayerListener(int, int playerIdx, const std::vector<int>& allPlayerScores) {
+void KM3MPGameController::OnServerTogglePlayerListener(int, int playerIdx,
+                                                       const std::vector<int>& allPlayerScores) {
   KM3MPConsole::Out(fmt::format("Player Toggled: {}", playerIdx));
   Accept("TOGGLE", IsSeat(playerIdx) && IsScoreList(allPlayerScores),
          {[this] { return !IsAnyPlayerIsEngage(); }, [=, this] { OpenTurn(playerIdx, allPlayerScores); },
-          fmt::format("#01: Caching Toggle!: {}", playerIdx), fmt::format("#47: Caching EXE TOGGLE!: {}", playerIdx)});
+          fmt::format("#01: Caching Toggle!: {}", playerIdx),
+          fmt::format("#47: Caching EXE TOGGLE!: {}", playerIdx)});
 }
 
 void KM3MPGameController::OpenTurn(int seat, const std::vector<int>& scores) {
@@ -94,26 +96,30 @@ void KM3MPGameController::OpenTurn(int seat, const std::vector<int>& scores) {
   player.StartTimer(*m_Board);
 }
 
-void KM3MPGameController::OnServerAIPlayedListener(int, int playerIdx, int cardIdx, int row, int column, float) {
+void KM3MPGameController::OnServerAIPlayedListener(int, int playerIdx, int cardIdx, int row, int column,
+                                                   float) {
   KM3MPConsole::Out("OnServerAIPlayedListener()");
   if (cardIdx == kTimedOutCardIndex) {
     Accept("MOVE", IsSeat(playerIdx),
-           {[this] { return !IsAnyPlayerIsEngage(); }, [=, this] { TimeOut(playerIdx); }, "#01: Caching TIMEOUT!", "#47: Caching EXE TIMEOUT!"});
+           {[this] { return !IsAnyPlayerIsEngage(); }, [=, this] { TimeOut(playerIdx); },
+            "#01: Caching TIMEOUT!", "#47: Caching EXE TIMEOUT!"});
   } else {
-    Accept("MOVE", IsSeat(playerIdx),
-           {[=, this] { return IsMoveDue(playerIdx); }, [=, this] { Replay(playerIdx, cardIdx, row, column); },
-            "#01: Caching AI Move!", "#47: Caching EXE MOVE!"});
+    Accept(
+        "MOVE", IsSeat(playerIdx),
+        {[=, this] { return IsMoveDue(playerIdx); }, [=, this] { Replay(playerIdx, cardIdx, row, column); },
+         "#01: Caching AI Move!", "#47: Caching EXE MOVE!"});
   }
 }
 
 bool KM3MPGameController::IsMoveDue(int seat) const {
   if (phase_ == Phase::Dealing) return false;
   return AllPlayers()[seat]->lastPlayedCardStatus.isSendToServer ||
-         std::ranges::none_of(AllPlayers(), [](const Ref<KelvorPlayer>& each) { return each->IsShowingMove(); });
+         std::ranges::none_of(AllPlayers(),
+                              [](const Ref<KelvorPlayer>& each) { return each->IsShowingMove(); });
 }
 
-// The local player's own move is on the board already. The exception is one so late that it was taken back here
-// and then counted for that player's next turn: it is replayed like any other.
+// The local player's own move is on the board already. The exception is one so late that it was taken back
+// here and then counted for that player's next turn: it is replayed like any other.
 void KM3MPGameController::Replay(int seat, int cardIdx, int row, int column) {
   KelvorPlayer& player = *AllPlayers()[seat];
   if (player.lastPlayedCardStatus.isSendToServer) return;
@@ -132,7 +138,8 @@ void KM3MPGameController::TimeOut(int seat) {
   // First, or resting the hand would cut short the way home of a card that is taken back.
   CloseAllHands();
   for (const Ref<KelvorPlayer>& each : AllPlayers()) {
-    each->ResolveInvalidCardPlayMP(*m_Board, [seat] { ShowToast(fmt::format("PLAYER {} INVALID MOVE!", seat + 1)); });
+    each->ResolveInvalidCardPlayMP(*m_Board,
+                                   [seat] { ShowToast(fmt::format("PLAYER {} INVALID MOVE!", seat + 1)); });
     each->DisEngage();
   }
   ShowToast(fmt::format("PLAYER {} TIME OUT!", seat + 1));
@@ -142,7 +149,8 @@ void KM3MPGameController::TimeOut(int seat) {
 bool KM3MPGameController::OnServerGameEndListener(const std::vector<int>& allPlayerScores) {
   KM3MPConsole::Out("Game End");
   return Accept("GAME_END", IsScoreList(allPlayerScores),
-                {[this] { return !IsAnyPlayerIsEngage(); }, [=, this] { EndGame(allPlayerScores); }, "#02: Game End!", "#47: Caching EXE GAME END!"});
+                {[this] { return !IsAnyPlayerIsEngage(); }, [=, this] { EndGame(allPlayerScores); },
+                 "#02: Game End!", "#47: Caching EXE GAME END!"});
 }
 
 void KM3MPGameController::EndGame(const std::vector<int>& scores) {
@@ -152,8 +160,10 @@ void KM3MPGameController::EndGame(const std::vector<int>& scores) {
   uIManager->ShowScore(AllPlayers());
 }
 
-bool KM3MPGameController::OnServerHaltGameListner(int clientID, int disconnectedPlayerIndex, const std::vector<int>& allPlayerScores) {
-  if (phase_ == Phase::Over || !IsSeat(disconnectedPlayerIndex) || !IsScoreList(allPlayerScores)) return Refuse("HALT");
+bool KM3MPGameController::OnServerHaltGameListner(int clientID, int disconnectedPlayerIndex,
+                                                  const std::vector<int>& allPlayerScores) {
+  if (phase_ == Phase::Over || !IsSeat(disconnectedPlayerIndex) || !IsScoreList(allPlayerScores))
+    return Refuse("HALT");
   KM3MPConsole::Out("Game Halted");
   phase_ = Phase::Over;
   held_.Clear();

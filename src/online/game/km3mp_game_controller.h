@@ -35,10 +35,12 @@ class KM3MPGameController : public Component {
   bool OnServerGameInitializeListener(int clientID, KelvorCards deckCards);
   void OnServerTogglePlayerListener(int clientID, int playerIdx, const std::vector<int>& allPlayerScores);
   // A `cardIdx` of kTimedOutCardIndex times the turn out.
-  void OnServerAIPlayedListener(int clientID, int playerIdx, int cardIdx, int row, int column, float waitTime);
+  void OnServerAIPlayedListener(int clientID, int playerIdx, int cardIdx, int row, int column,
+                                float waitTime);
   bool OnServerGameEndListener(const std::vector<int>& allPlayerScores);
   // Never held back.
-  bool OnServerHaltGameListner(int clientID, int disconnectedPlayerIndex, const std::vector<int>& allPlayerScores);
+  bool OnServerHaltGameListner(int clientID, int disconnectedPlayerIndex,
+                               const std::vector<int>& allPlayerScores);
 
  private:
   enum class Phase { Waiting, Dealing, Playing, Over };

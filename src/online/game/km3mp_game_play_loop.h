@@ -14,7 +14,8 @@ class KM3MPGamePlayLoop : public Component {
   Ref<KM3MPUIManager> uIManager;
   int m_CurrentPlayerIndex = 0;
 
-  // Shows the result of a full board, or else lights the current seat's hand and moves on. No seat is asked to play.
+  // Shows the result of a full board, or else lights the current seat's hand and moves on. No seat is asked
+  // to play.
   void Init();
 };
 

@@ -9,7 +9,8 @@ namespace kelvor::KelvorMatch3MP {
 void KM3MPPlayerPool::Initialize4Players(const KelvorCards& allPlayerStockCards) {
   KM3MPConsole::Out("KM3PlayerPool", "Initialize4Players()");
   ShowViews(true);
-  if (m_AllPlayerNames.size() != m_AllPlayerProfileSprites.size() || m_AllPlayerNames.size() != m_AllPlayers.size()) {
+  if (m_AllPlayerNames.size() != m_AllPlayerProfileSprites.size() ||
+      m_AllPlayerNames.size() != m_AllPlayers.size()) {
     throw std::logic_error("Playerpool not set properly!");
   }
   auto next = allPlayerStockCards.begin() + std::ssize(rules::kStartCells);

@@ -15,8 +15,8 @@ class KM3MPPlayerPool : public Component, public SingleInstance<KM3MPPlayerPool>
 
   int TotalPlayer() const { return static_cast<int>(m_AllPlayers.size()); }
 
-  // Shows the seats and gives each an equal slice of what follows the start cards. Throws where the three lists
-  // differ in length.
+  // Shows the seats and gives each an equal slice of what follows the start cards. Throws where the three
+  // lists differ in length.
   void Initialize4Players(const KelvorCards& allPlayerStockCards);
 
  private:

@@ -24,6 +24,8 @@ void KM3MPCommunicator::OnDestroy() {
   client_->RemoveListener(*this);
 }
 
-void KM3MPCommunicator::NotImplemented() { throw std::logic_error("The method or operation is not implemented."); }
+void KM3MPCommunicator::NotImplemented() {
+  throw std::logic_error("The method or operation is not implemented.");
+}
 
 }  // namespace kelvor::KelvorMatch3MP

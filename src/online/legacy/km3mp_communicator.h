@@ -1,5 +1,5 @@
-// KM3MPCommunicator: the skeleton of a connection of its own to the room service, beside the app's. It can make
-// requests; what to do with the answers was never written, and each of them throws.
+// KM3MPCommunicator: the skeleton of a connection of its own to the room service, beside the app's. It can
+// make requests; what to do with the answers was never written, and each of them throws.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,6 @@
-// KM3MPPlayerLegacy: an earlier seat of the online match, which no scene holds. It can run a whole turn on this
-// device, from a deck of its own, or be driven by the server's events. Either way it never changes its score.
+// KM3MPPlayerLegacy: an earlier seat of the online match, which no scene holds. It can run a whole turn on
+// this device, from a deck of its own, or be driven by the server's events. Either way it never changes its
+// score.
 #pragma once
 
 #include "online/pieces/km3mp_deck.h"
@@ -24,7 +25,9 @@ class KM3MPPlayerLegacy : public table::TurnTakingSeat, public ServerDrivenSeat 
   void Add4Cards(KM3MPDeck& deck);
   void AddCard(int anchorIndex, KM3MPDeck& deck);
   // One turn on this device. `finishCallback` runs once, whether a card was played or the time ran out.
-  void PlayCard(KM3MPBoard& board, Action finishCallback) { TakeTurn(board, std::move(finishCallback), kTimerEase); }
+  void PlayCard(KM3MPBoard& board, Action finishCallback) {
+    TakeTurn(board, std::move(finishCallback), kTimerEase);
+  }
 
  private:
   static constexpr Ease kTimerEase = Ease::OutQuad;

@@ -17,9 +17,10 @@ KelvorCards KM3MPServerMimic::BuildDeck() {
 
 void KM3MPServerMimic::OnStart() { gameController->OnClientPlayedObservers.Add(this, OnClientPlayCard); }
 
-void KM3MPServerMimic::OnClientPlayCard(int playerID, int cardID, const KelvorCard& playCard, int row, int column, float) {
-  KM3MPConsole::Out(fmt::format("CLIENT ID: {}, CARD ID: {} CARD:({},{}), ROW: {}, COLUMN: {}", playerID, cardID,
-                                SuitName(playCard.Card()), playCard.Value(), row, column));
+void KM3MPServerMimic::OnClientPlayCard(int playerID, int cardID, const KelvorCard& playCard, int row,
+                                        int column, float) {
+  KM3MPConsole::Out(fmt::format("CLIENT ID: {}, CARD ID: {} CARD:({},{}), ROW: {}, COLUMN: {}", playerID,
+                                cardID, SuitName(playCard.Card()), playCard.Value(), row, column));
 }
 
 void KM3MPServerMimic::ServerTogglePlayer() {

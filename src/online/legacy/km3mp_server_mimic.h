@@ -25,7 +25,8 @@ class KM3MPServerMimic : public Component {
   static constexpr int kClientId = 0;
 
   void OnStart() override;
-  static void OnClientPlayCard(int playerID, int cardID, const KelvorCard& playCard, int row, int column, float waitTime);
+  static void OnClientPlayCard(int playerID, int cardID, const KelvorCard& playCard, int row, int column,
+                               float waitTime);
 };
 
 }  // namespace kelvor::KelvorMatch3MP

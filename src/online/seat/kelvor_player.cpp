@@ -19,7 +19,9 @@ constexpr float kLeastBotDisguiseSeconds = 30, kMostBotDisguiseSeconds = 80;
 constexpr float kBotMarkChance = 0.6f;
 constexpr float kBotMarkSeconds = 40;
 
-std::string RoomProperty(const std::string& key) { return Use<rooms::RoomClient>().CurrentRoom()->Property(key).value_or(""); }
+std::string RoomProperty(const std::string& key) {
+  return Use<rooms::RoomClient>().CurrentRoom()->Property(key).value_or("");
+}
 }  // namespace
 
 void KelvorPlayer::OnWake() {
@@ -54,8 +56,9 @@ void KelvorPlayer::SetName(const std::string& name) {
 void KelvorPlayer::Init() {
   const auto& client = Use<rooms::RoomClient>();
   isLocalMember_ = globalPlayerRef && client.CurrentRoom()->IsLocal(*globalPlayerRef);
-  Xebug::Trace(fmt::format("<color=#0000ff>{}: globalPlayerRef: {}, IsLocal: {}</color>", globalIndexInPlayerPool,
-                           TrueOrFalse(globalPlayerRef.has_value()), TrueOrFalse(isLocalMember_)));
+  Xebug::Trace(fmt::format("<color=#0000ff>{}: globalPlayerRef: {}, IsLocal: {}</color>",
+                           globalIndexInPlayerPool, TrueOrFalse(globalPlayerRef.has_value()),
+                           TrueOrFalse(isLocalMember_)));
   playerVisual->SetName(m_Name);
   if (isLocalMember_) {
     InitLocal();
@@ -107,7 +110,8 @@ void KelvorPlayer::GetSpriteFromUrl(const std::string& url) {
       Log::Info("Error while fetching image from {}", url);
       Log::Info(picture.error);
     }
-    if (download == downloadsStarted_ && (picture.sprite || picture.isNetworkError)) SetProfileSprite(picture.sprite);
+    if (download == downloadsStarted_ && (picture.sprite || picture.isNetworkError))
+      SetProfileSprite(picture.sprite);
   };
   DownloadPicture(url, {this, show});
 }

@@ -1,5 +1,5 @@
-// KelvorPlayer: a seat of the online match, the same on every member, and who sits at it. KelvorPlayerVisual is
-// a place on the screen; the room connection decides which seat shows where.
+// KelvorPlayer: a seat of the online match, the same on every member, and who sits at it. KelvorPlayerVisual
+// is a place on the screen; the room connection decides which seat shows where.
 #pragma once
 
 #include <optional>

@@ -67,7 +67,8 @@ void ServerDrivenSeat::GetClientPlayingCardMP(const CardPlayedEvent& onClientPla
   });
 }
 
-void ServerDrivenSeat::SendAndPlay(table::Move move, const CardPlayedEvent& onClientPlayed, KM3MPBoard& board) {
+void ServerDrivenSeat::SendAndPlay(table::Move move, const CardPlayedEvent& onClientPlayed,
+                                   KM3MPBoard& board) {
   const SeatParts parts = Parts();
   const int slot = move.card->indexInPlayerCardHolder;
   lastPlayedCardStatus = {move.card, move.cell, true, slot};
@@ -80,16 +81,20 @@ void ServerDrivenSeat::SendAndPlay(table::Move move, const CardPlayedEvent& onCl
 
 bool ServerDrivenSeat::MimicAIPlayingMP(int cardIdxInStock, int row, int column, KM3MPBoard& board) {
   const auto found = std::ranges::find(m_AllCardIndexInStock, cardIdxInStock);
-  const int slot = found == m_AllCardIndexInStock.end() ? KM3MPCardData::kNotInHand : static_cast<int>(found - m_AllCardIndexInStock.begin());
+  const int slot = found == m_AllCardIndexInStock.end()
+                       ? KM3MPCardData::kNotInHand
+                       : static_cast<int>(found - m_AllCardIndexInStock.begin());
   KM3MPConsole::Out(fmt::format("cardIndexInPool: {}", slot));
   KM3MPConsole::Out(fmt::format("_cardIdxInStock: {}", cardIdxInStock));
   KM3MPConsole::Out("POSSIBLE STOCK INDEXES");
-  for (std::size_t k = 0; k < m_AllCardIndexInStock.size(); ++k) KM3MPConsole::Out(fmt::format("{}: {}", k, m_AllCardIndexInStock[k]));
+  for (std::size_t k = 0; k < m_AllCardIndexInStock.size(); ++k)
+    KM3MPConsole::Out(fmt::format("{}: {}", k, m_AllCardIndexInStock[k]));
 
   table::Seat& view = Parts().view;
   const table::Move move{view.GetCardByHolderIndex(slot), board.CellAt({row, column})};
   if (!move || move.cell->IsHasCard()) return false;
-  KM3MPConsole::Out(fmt::format("REV CARD_TYPE: {}, REV CARD_VALUE: {}", SuitName(move.card->Card()), move.card->KM3CardValue));
+  KM3MPConsole::Out(fmt::format("REV CARD_TYPE: {}, REV CARD_VALUE: {}", SuitName(move.card->Card()),
+                                move.card->KM3CardValue));
   KM3MPConsole::Out(fmt::format("REV ROW: {}, REV COL: {}", row, column));
   show_ = view.StartRoutine(Play(move, board));
   return true;
@@ -101,7 +106,8 @@ Routine ServerDrivenSeat::Play(table::Move move, Ref<KM3MPBoard> board) {
   parts.view.StopTurnRing();
   parts.view.TakeFromHand(*move.card);
   parts.view.RestHand(*board);
-  Routine show = table::PlaceAndScore({.owner = &parts.view, .board = board, .ui = parts.ui, .move = move, .isLocalPlayer = IsLocalPlayer()});
+  Routine show = table::PlaceAndScore(
+      {.owner = &parts.view, .board = board, .ui = parts.ui, .move = move, .isLocalPlayer = IsLocalPlayer()});
   co_await show;
   LockPlayerMP();
   DisEngage();
@@ -114,7 +120,8 @@ void ServerDrivenSeat::ResolveInvalidCardPlayMP(KM3MPBoard& board, Action finish
     return CallIfSet(finishCallBack);
   }
   ResetLastPlayedCardStstusMP();
-  Parts().view.ReturnToHand(*sent.playedCardData, sent.cardHolderIndex, kTakeBackSeconds, std::move(finishCallBack));
+  Parts().view.ReturnToHand(*sent.playedCardData, sent.cardHolderIndex, kTakeBackSeconds,
+                            std::move(finishCallBack));
   MORLAK_KIT::CardVisual& visual = sent.playedCardData->CardVisual();
   if (HidesCards()) visual.Flip(0);
   if (m_PlayerType != NO_BRAIN) visual.SetDisabled(Parts().locked);

@@ -47,9 +47,11 @@ class ServerDrivenSeat {
   void UnlockPlayerMP() { SetLocked(false); }
   // Always 30 s. When it runs out the seat only stops: it is for the server to time the turn out.
   void StartTimer(KM3MPBoard& board, float duration = table::Seat::kTurnSeconds);
-  // Opens the hand to the player's drag; a drop on the board raises `onClientPlayed`, which must outlive the turn.
+  // Opens the hand to the player's drag; a drop on the board raises `onClientPlayed`, which must outlive the
+  // turn.
   void GetClientPlayingCardMP(const CardPlayedEvent& onClientPlayed, KM3MPBoard& board);
-  // Shows a move made elsewhere. False, with nothing changed, unless the card is in the hand and the cell free.
+  // Shows a move made elsewhere. False, with nothing changed, unless the card is in the hand and the cell
+  // free.
   bool MimicAIPlayingMP(int cardIdxInStock, int row, int column, KM3MPBoard& board);
   // Takes back the card sent in this turn. Calls back once it is home, or at once where there is none.
   void ResolveInvalidCardPlayMP(KM3MPBoard& board, Action finishCallBack);

@@ -30,7 +30,9 @@ void KM3MPUIManager::OnWake() {
   SetShown({m_ScoreCard, m_HaltPanelTrans}, false);
 }
 
-void KM3MPUIManager::HideStartUp() { SetShown({m_LobyInfoBtn, m_LobyRestartBtn, m_Logo, m_PlayButton}, false); }
+void KM3MPUIManager::HideStartUp() {
+  SetShown({m_LobyInfoBtn, m_LobyRestartBtn, m_Logo, m_PlayButton}, false);
+}
 
 void KM3MPUIManager::SwitchSettingsButtons(bool inGame) {
   if (!m_SettingsManuBtn) return;

@@ -28,7 +28,8 @@ void Seat::OnCardDrag(CardData& card, Board& board) {
   // A drag that began while the hand was closed picks its card up as soon as it may.
   if (dragged_ != &card) OnCardDragStart(card);
   card.UpdateCardDragPos();
-  board.HighlightOnly(board.IsCardInside(card) ? board.GetNerestCell(card).Get() : nullptr, ShinesUnderDrag());
+  board.HighlightOnly(board.IsCardInside(card) ? board.GetNerestCell(card).Get() : nullptr,
+                      ShinesUnderDrag());
 }
 
 void Seat::OnCardDragEnd(CardData& card, Board& board, std::function<void(Move)> dropped) {

@@ -10,7 +10,8 @@ using enum EventCodes;
 constexpr char kAce[] = R"({"CardType":2,"Value":14,"KelvorCardValue":1})";
 
 std::string Move(int seat, int cardIndex, int row, int column, const std::string& card = kAce) {
-  return fmt::format(R"({{"PlayerIndex":{},"CardIndex":{},"BoardCol":{},"BoardRow":{},"Card":{}}})", seat, cardIndex, column, row, card);
+  return fmt::format(R"({{"PlayerIndex":{},"CardIndex":{},"BoardCol":{},"BoardRow":{},"Card":{}}})", seat,
+                     cardIndex, column, row, card);
 }
 
 class Hostile : public OnlineJourney {
@@ -53,7 +54,8 @@ TEST_F(Hostile, EventsThatDoNotFitTheMatchChangeNothing) {
       {HALT, "nonsense"},
   };
   for (const auto& [code, payload] : kEvents) ExpectRefused(code, payload);
-  for (const EventCodes code : {MOVE, CARD_DIST, FORCE_KICK, static_cast<EventCodes>(255)}) Inject(code, "[[");
+  for (const EventCodes code : {MOVE, CARD_DIST, FORCE_KICK, static_cast<EventCodes>(255)})
+    Inject(code, "[[");
 
   ASSERT_TRUE(player->AwaitTurn(40));
   EXPECT_EQ(player->Board(), wire->board);
@@ -89,7 +91,8 @@ TEST_F(Hostile, ABadDealIsNoDealAndNothingCountsBeforeOne) {
 TEST_F(Hostile, OnlyTheMasterClientLoadsTheGameAndEachMemberConfirmsOnce) {
   Search();
   LetPuppetJoin();
-  for (const char* method : {"FinaleCheck", "FinaleCheck", "LoadGameScene", "Permit"}) puppet->Call(kMatchmakingView, method);
+  for (const char* method : {"FinaleCheck", "FinaleCheck", "LoadGameScene", "Permit"})
+    puppet->Call(kMatchmakingView, method);
   app->Wait(1.5);
   EXPECT_TRUE(app->IsLoaded(scenes::kMatchmaking));
   EXPECT_EQ(wire->Sent("Permit"), 1) << "The puppet's own";

@@ -45,7 +45,9 @@ TEST_F(OnlineMatch, AgainstABotWithANameAndAFaceToTheScoreCardAndBack) {
   EXPECT_THAT(wire->finalScores, ElementsAre(player->myPoints, player->theirPoints));
   EXPECT_EQ(wire->board.size(), 40u);
   EXPECT_EQ(Chips(), kChipsAtTable - 200);
-  EXPECT_THAT(analytics->events, testing::IsSupersetOf({"kelvor_mp_game_start", "kelvor_mp_bot_start", "kelvor_match_lose", "kelvor_mp_game_end", "kelvor_mp_bot_end"}));
+  EXPECT_THAT(analytics->events,
+              testing::IsSupersetOf({"kelvor_mp_game_start", "kelvor_mp_bot_start", "kelvor_match_lose",
+                                     "kelvor_mp_game_end", "kelvor_mp_bot_end"}));
 
   // The match is over, so a pause no longer throws the player out.
   app->Pause();
@@ -88,9 +90,11 @@ TEST_F(OnlineMatch, ATieGoesToTheLowerSeat) {
 
 class DelayedMatch : public OnlineMatch, public testing::WithParamInterface<int> {};
 
-// The bot moves before the deal is laid out or its turn has opened here, so its moves queue behind their turns.
+// The bot moves before the deal is laid out or its turn has opened here, so its moves queue behind their
+// turns.
 TEST_P(DelayedMatch, EndsWithTheServersBoardAndScores) {
-  server = std::make_shared<server::MemoryServer>(server::MatchOptions{.seed = static_cast<std::uint64_t>(GetParam()), .botDelay = 0s});
+  server = std::make_shared<server::MemoryServer>(
+      server::MatchOptions{.seed = static_cast<std::uint64_t>(GetParam()), .botDelay = 0s});
   LaunchLoggedIn();
   Search();
   UntilAtTable();

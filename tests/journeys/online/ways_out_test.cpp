@@ -13,7 +13,8 @@ class WaysOut : public OnlineJourney {
   WaysOut() { LaunchLoggedIn(); }
 
   void UntilState(KelvorMatchmaking::MatchmakingStates state) {
-    ASSERT_TRUE(app->WaitFor([&] { return MatchMakingLobbyController::instance()->CurrentState() == state; }));
+    ASSERT_TRUE(
+        app->WaitFor([&] { return MatchMakingLobbyController::instance()->CurrentState() == state; }));
   }
 
   void PauseAndResume() {
@@ -57,7 +58,8 @@ TEST_P(ServerKilled, DuringTheSearch) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Phases, ServerKilled,
-    testing::Values(Outage{"BeforeConnecting", LOGIN_TO_FB, "OnDis: Server disconnected, Please try again!", 5},
+    testing::Values(Outage{"BeforeConnecting", LOGIN_TO_FB, "OnDis: Server disconnected, Please try again!",
+                           5},
                     Outage{"JoiningTheLobby", JOIN_LOBBY, "OnDis: Server disconnected, Please try again!", 5},
                     Outage{"LookingForARoom", JOIN_ROOM, "OnDis: Server disconnected, Please try again!", 5},
                     Outage{"CreatingARoom", CREATE_ROOM, "Room Creation Failed, Try again!", 8},

@@ -22,7 +22,9 @@ void BuildScreen(Node& root) {
   root.Add<rooms::NetworkView>().viewId = kView;
   auto& menu = root.Add<MatchMakingLobbyMenu>();
   float y = -400;
-  for (const auto& [button, name] : {std::pair(&menu.m_BackButton, "back"), {&menu.m_LoginButton, "sign in"}, {&menu.m_RetryButton, "retry"}}) {
+  for (const auto& [button, name] : {std::pair(&menu.m_BackButton, "back"),
+                                     {&menu.m_LoginButton, "sign in"},
+                                     {&menu.m_RetryButton, "retry"}}) {
     *button = AddButton(root, name, name, Tone::Blue);
     (*button)->node().At(0, y -= 160);
   }
@@ -32,10 +34,12 @@ void BuildScreen(Node& root) {
   menu.searchView = root.AddChild("search view").SetActive(false);
   for (int slot = 0; slot < 4; ++slot) {
     const float x = 240.f * slot - 360;
-    Image& picture = AddAvatar(menu.searchView->AddChild(fmt::format("frame {}", slot)).At(x, 400), "avatar", 200);
+    Image& picture =
+        AddAvatar(menu.searchView->AddChild(fmt::format("frame {}", slot)).At(x, 400), "avatar", 200);
     picture.node().Add<Animator>();
     menu.m_PlayerLobbyPics.emplace_back(picture);
-    menu.m_PlayerLobbyName.emplace_back(AddLabel(*menu.searchView, fmt::format("name {}", slot), "", kLabel, {220, 60}));
+    menu.m_PlayerLobbyName.emplace_back(
+        AddLabel(*menu.searchView, fmt::format("name {}", slot), "", kLabel, {220, 60}));
     menu.m_PlayerLobbyName.back()->node().At(x, 250);
   }
 }

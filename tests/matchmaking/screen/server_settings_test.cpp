@@ -30,11 +30,14 @@ TEST_F(ServerSettings, EachKindOfBuildTakesItsOwnRecordButKeepsTheAppsVersion) {
   std::ofstream(records / "config.json") << R"({
     "PhotonServerSettingsDebug": {"AppSettings": {"Server": "test.example", "AppVersion": "9"}},
     "PhotonServerSettingsRelease": {"AppSettings": {"Server": "live.example", "Port": 81}, "RpcList": ["Permit"]}})";
-  server = std::make_shared<server::MemoryServer>(server::MatchOptions{}, server::Folders{.records = records.Path()});
+  server = std::make_shared<server::MemoryServer>(server::MatchOptions{},
+                                                  server::Folders{.records = records.Path()});
 
   EXPECT_EQ(SettingsAfterStart().Resolve({}).ToString(), "live.example:81");
   PhotonServerSettingsConfigurator::instance()->GenerateJSON();
-  EXPECT_THAT(PhotonServerSettingsConfigurator::instance()->JSON, testing::AllOf(HasSubstr(R"("Server":"live.example","Port":81)"), HasSubstr(R"("RpcList":["Permit"])")));
+  EXPECT_THAT(PhotonServerSettingsConfigurator::instance()->JSON,
+              testing::AllOf(HasSubstr(R"("Server":"live.example","Port":81)"),
+                             HasSubstr(R"("RpcList":["Permit"])")));
 
   options.configuration.development = true;
   const rooms::RoomSettings& settings = SettingsAfterStart();
@@ -45,12 +48,19 @@ TEST_F(ServerSettings, EachKindOfBuildTakesItsOwnRecordButKeepsTheAppsVersion) {
 TEST_F(ServerSettings, EveryFailureLeavesTheBuildsOwnServerAndIsNotRetried) {
   using Remote = FakeRemoteConfig;
   const std::pair<const char*, std::function<void(Remote&)>> kFailures[] = {
-      {"CheckAndFixDependenciesAsync, FAILURE", [](Remote&) { Provide<AnalyticsService, FakeAnalytics>().status = DependencyStatus::UnavailableMissing; }},
+      {"CheckAndFixDependenciesAsync, FAILURE",
+       [](Remote&) {
+         Provide<AnalyticsService, FakeAnalytics>().status = DependencyStatus::UnavailableMissing;
+       }},
       {"SetDefaultsAsync, FAILURE", [](Remote& remote) { remote.acceptsDefaults = false; }},
-      {"Fetch throttled until ", [](Remote& remote) { remote.info = {FetchInfo::Status::Failure, FetchInfo::FailureReason::Throttled}; }},
+      {"Fetch throttled until ",
+       [](Remote& remote) {
+         remote.info = {FetchInfo::Status::Failure, FetchInfo::FailureReason::Throttled};
+       }},
       {"LastFetchStatus.Pending", [](Remote& remote) { remote.info = {}; }},
       {"SOB SES !", [](Remote& remote) { remote.published.clear(); }},
-      {"FIREBASE_REMOTE_CONFIG: H ", [](Remote& remote) { remote.published["PhotonServerSettingsRelease"] = "{"; }},
+      {"FIREBASE_REMOTE_CONFIG: H ",
+       [](Remote& remote) { remote.published["PhotonServerSettingsRelease"] = "{"; }},
   };
   for (const auto& [line, spoil] : kFailures) {
     SCOPED_TRACE(line);

@@ -1,4 +1,5 @@
-// The earlier seat and the stand-ins for the network, on the online scene's table without its room connection.
+// The earlier seat and the stand-ins for the network, on the online scene's table without its room
+// connection.
 #include "app/scenes/table/table_look.h"
 #include "online/game/communicator.h"
 #include "online/game/km3mp_game_play_loop.h"
@@ -6,6 +7,7 @@
 #include "online/legacy/km3mp_player_legacy.h"
 #include "online/legacy/km3mp_server_mimic.h"
 #include "online/ui/km3mp_ui_manager.h"
+#include "platform/ui/effects/shine.h"
 #include "server/memory/memory_network.h"
 #include "support/bench/bench.h"
 #include "support/online/online_journey.h"
@@ -48,7 +50,8 @@ class LegacySeat : public Unwired {
       auto& seat = object.Add<KM3MPPlayerLegacy>();
       seat.SetPlayerType(type);
       seat.uIManager = InScene<KM3MPUIManager>();
-      scenes::AddSeatLook(seat, type == PlayerType::LOCAL_PLAYER ? scenes::SeatSide::Near : scenes::SeatSide::Far);
+      scenes::AddSeatLook(seat,
+                          type == PlayerType::LOCAL_PLAYER ? scenes::SeatSide::Near : scenes::SeatSide::Far);
     });
     return place.Require<KM3MPPlayerLegacy>();
   }
@@ -59,6 +62,7 @@ class LegacySeat : public Unwired {
 TEST_F(LegacySeat, PlaysWholeTurnsFromItsOwnDeckWithoutScoring) {
   auto& deck = root->Add<KM3MPDeck>();
   deck.Init();
+  deck.Cards().resize(13);  // Clubs, so that every card can score.
   KM3MPPlayerLegacy& human = Sit(PlayerType::LOCAL_PLAYER);
   KM3MPPlayerLegacy& computer = Sit(PlayerType::VIRTUAL_PLAYER);
   int turns = 0;
@@ -70,7 +74,7 @@ TEST_F(LegacySeat, PlaysWholeTurnsFromItsOwnDeckWithoutScoring) {
   EXPECT_EQ(computer.Name(), "Kim");
 
   human.PlayCard(Board(), [&] { ++turns; });
-  app->Wait(1);
+  ASSERT_TRUE(player->AwaitTurn());
   player->PlayBest();
   ASSERT_GT(player->myPoints, 0);
   ASSERT_TRUE(app->WaitFor([&] { return turns == 1; }, 20));
@@ -83,7 +87,7 @@ TEST_F(LegacySeat, PlaysWholeTurnsFromItsOwnDeckWithoutScoring) {
   EXPECT_EQ(computer.GetCards().size(), 3u);
   ASSERT_TRUE(app->WaitFor([&] { return turns == 2; }, 20));
   EXPECT_EQ(Board().CloseCells.size(), 6u);
-  EXPECT_EQ(deck.CardCount(), 52 - 10);
+  EXPECT_EQ(deck.CardCount(), 13 - 10);
 }
 
 TEST_F(LegacySeat, SendsTakesBackAndReplaysInAServersTurns) {
@@ -91,7 +95,9 @@ TEST_F(LegacySeat, SendsTakesBackAndReplaysInAServersTurns) {
   seat.globalPlayerpoolIndex = 1;
   std::vector<int> sent, ended;
   CardPlayedEvent played;
-  played.Add(&lifetime, [&](int index, int card, const KelvorCard& face, int row, int column, float) { sent = {index, card, face.Value(), row, column}; });
+  played.Add(&lifetime, [&](int index, int card, const KelvorCard& face, int row, int column, float) {
+    sent = {index, card, face.Value(), row, column};
+  });
   seat.OnPlayerAnimationDoneObservers.Add(&lifetime, [&](int index) { ended.push_back(index); });
   seat.AddStockCardsMP({pack.begin() + 4, pack.begin() + 28});
   const auto edgesAtStart = Board().EdgeCells;
@@ -151,7 +157,9 @@ TEST_F(Unwired, TheMimicDrivesTheControllerAndItsEmptyScoreListIsRefused) {
 
   // The local turn loop lights one hand after the other.
   auto& loop = InScene<KM3MPGamePlayLoop>();
-  const auto isLit = [&](int seat) { return !loop.m_AllPlayers[seat]->playerVisual->GetCards()[0]->CardVisual().Disabled(); };
+  const auto isLit = [&](int seat) {
+    return !loop.m_AllPlayers[seat]->playerVisual->GetCards()[0]->CardVisual().Disabled();
+  };
   for (const int seat : {0, 1, 0}) {
     loop.Init();
     EXPECT_TRUE(isLit(seat) && !isLit(1 - seat));

@@ -73,7 +73,8 @@ void OnlineJourney::LaunchRival() {
   app.swap(rival);
   rivalPlayer.emplace(*rival);
 
-  for (const auto& [leader, follower] : {std::pair(app.get(), rival.get()), std::pair(rival.get(), app.get())}) {
+  for (const auto& [leader, follower] :
+       {std::pair(app.get(), rival.get()), std::pair(rival.get(), app.get())}) {
     leader->beforeFrame = [this, keepPace = leader->beforeFrame, other = follower] {
       keepPace();
       if (std::exchange(stepping_, true)) return;
@@ -104,7 +105,11 @@ void OnlineJourney::ExpectWayBackToPlay(double withinSeconds) {
   PlayBot();
 }
 
-void OnlineJourney::Inject(EventCodes code, const std::string& payload) { Server().InjectToClient(connection, ServerEvent(code, payload)); }
+void OnlineJourney::Inject(EventCodes code, const std::string& payload) {
+  wire->believesServer = false;
+  Server().InjectToClient(connection, ServerEvent(code, payload));
+  wire->believesServer = true;
+}
 
 Sprite OnlineJourney::PictureIn(Driver& driver, std::string_view portrait) {
   return driver.Find(portrait)->Find("picture")->Require<Image>().sprite;

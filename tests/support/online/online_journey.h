@@ -7,6 +7,7 @@
 
 #include "app/scenes/scenes.h"
 #include "platform/engine/scenes.h"
+#include "platform/graphics/picture.h"
 #include "platform/rooms/room_client.h"
 #include "support/journey/journey.h"
 #include "support/online/wire_tap.h"

@@ -11,25 +11,33 @@ using Json = nlohmann::json;
 
 std::string NameOf(const Json& card) {
   const int value = card.at("Value");
-  return (value <= 10 ? std::to_string(value) : std::string(1, "JQKA"[value - 11])) + "CDHS"[card.at("CardType").get<int>()];
+  return (value <= 10 ? std::to_string(value) : std::string(1, "JQKA"[value - 11])) +
+         "CDHS"[card.at("CardType").get<int>()];
 }
 }  // namespace
 
 WireTap::WireTap(server::MemoryServer& server) {
-  server.Watch([this](int, bool fromClient, const std::string& frame) { fromClient ? sent_.push_back(frame) : Hear(frame); });
+  server.Watch([this](int, bool fromClient, const std::string& frame) {
+    fromClient ? sent_.push_back(frame) : Hear(frame);
+  });
 }
 
 int WireTap::Sent(std::string_view part) const {
-  return static_cast<int>(std::ranges::count_if(sent_, [&](const std::string& frame) { return frame.find(part) != frame.npos; }));
+  return static_cast<int>(
+      std::ranges::count_if(sent_, [&](const std::string& frame) { return frame.find(part) != frame.npos; }));
 }
 
 void WireTap::Hear(const std::string& frame) {
+  if (!believesServer) return;
   const Json event = Json::parse(frame);
   if (event.at("op") != "event") return;
   const Json payload = Json::parse(event.at("params").begin()->get<std::string>(), nullptr, false);
   const EventCodes code = event.at("code");
   if (code == EventCodes::CARD_DIST) {
-    board = {{{2, 3}, NameOf(payload[0])}, {{3, 3}, NameOf(payload[1])}, {{2, 2}, NameOf(payload[2])}, {{3, 2}, NameOf(payload[3])}};
+    board = {{{2, 3}, NameOf(payload[0])},
+             {{3, 3}, NameOf(payload[1])},
+             {{2, 2}, NameOf(payload[2])},
+             {{3, 2}, NameOf(payload[3])}};
   } else if (code == EventCodes::MOVE && payload.at("CardIndex") != -1) {
     board[{payload.at("BoardRow"), payload.at("BoardCol")}] = NameOf(payload.at("Card"));
   } else if (code == EventCodes::GAME_END) {
@@ -46,13 +54,19 @@ Puppet::Puppet(server::MemoryServer& server, const std::string& nickname) : link
 }
 
 void Puppet::CreateRoom(int seats) {
-  link_->Send(Json{{"op", "create"}, {"maxPlayers", seats}, {"properties", {{"gId", "1005"}}}, {"listed", {"gId"}}, {"plugin", "KelvorMatch"}}.dump());
+  link_->Send(Json{{"op", "create"},
+                   {"maxPlayers", seats},
+                   {"properties", {{"gId", "1005"}}},
+                   {"listed", {"gId"}},
+                   {"plugin", "KelvorMatch"}}
+                  .dump());
 }
 
 void Puppet::JoinRoom() { link_->Send(R"({"op":"joinRandom"})"); }
 
 void Puppet::Call(int view, const std::string& method, const std::vector<std::string>& args) {
-  link_->Send(Json{{"op", "call"}, {"view", view}, {"method", method}, {"args", args}, {"target", "others"}}.dump());
+  link_->Send(
+      Json{{"op", "call"}, {"view", view}, {"method", method}, {"args", args}, {"target", "others"}}.dump());
 }
 
 void Puppet::Raise(EventCodes code, const std::string& content) {

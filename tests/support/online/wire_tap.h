@@ -1,4 +1,5 @@
-// What tests need of the room traffic: a record of it, and members and servers that say what they are told to.
+// What tests need of the room traffic: a record of it, and members and servers that say what they are told
+// to.
 #pragma once
 
 #include <memory>
@@ -21,6 +22,8 @@ class WireTap {
   // How many frames that clients have sent contain `part`.
   int Sent(std::string_view part) const;
 
+  // Off while a test speaks for the server.
+  bool believesServer = true;
   SeenBoard board;
   std::vector<int> finalScores;
 
