@@ -51,7 +51,8 @@ void BasicFinalScoreBoard::Spin(const Ref<Node>& glow, float degrees, float seco
 
 void BasicFinalScoreBoard::SetScores(float cs, float ts, float ls, float rs) {
   const float values[] = {cs, ts, ls, rs};
-  for (std::size_t i = 0; i < scores.size(); ++i) scores[i]->SetText(fmt::format("{}", values[i]));
+  // Seven digits are all that a float is sure of: 1.1 + 2.1 must read 3.2.
+  for (std::size_t i = 0; i < scores.size(); ++i) scores[i]->SetText(fmt::format("{:.7g}", values[i]));
 }
 
 void BasicFinalScoreBoard::LoadCurrentGameScene() {
