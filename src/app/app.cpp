@@ -18,7 +18,10 @@ void StartApp(const Configuration& configuration) {
   Provide<Configuration>(configuration);
   Scenes& all = Use<Scenes>();
   all.Register(scenes::kLobby, scenes::BuildLobbyScene);
+  all.Register(scenes::kSinglePlayer, scenes::BuildSinglePlayerScene);
 
+  all.Register(scenes::kMatchmaking, scenes::BuildMatchmakingScene);
+  all.Register(scenes::kClassic, scenes::BuildClassicScene);
   all.Open(scenes::kPersistent, scenes::BuildPersistentScene);
 }
 

@@ -10,6 +10,7 @@ void Configuration::AdUnits::Fields(JsonFields& field) {
 }
 
 void Configuration::Fields(JsonFields& field) {
+  field("developmentRoomServer", developmentRoomServer)("releaseRoomServer", releaseRoomServer);
   field("development", development);
   field("featuresUrl", featuresUrl);
   field("remoteSettingsUrl", remoteSettingsUrl);

@@ -38,6 +38,10 @@ struct Configuration {
   AdUnits hubAdUnits;
   std::string mediationAppKey;
 
+  // Where rooms are, in a development build and in any other. Empty: on the game's server.
+  std::string developmentRoomServer;
+  std::string releaseRoomServer;
+
   // HOST:PORT of the game's server. The program sets it; it is no member of the file.
   std::string server;
 

@@ -1,3 +1,4 @@
+#include "app/scenes/classic/classic.h"
 #include "app/scenes/lobby/lobby.h"
 #include "app/scenes/scenes.h"
 #include "app/scenes/services/services.h"
@@ -9,12 +10,14 @@ namespace kelvor::scenes {
 void BuildPersistentScene(Node& root) {
   AddShellManagers(root);
   AddShellOverlays(root);
+  AddClassicLoader(root);
   AddDialogs(root);
   AddServiceManagers(root);
   AddHouseAds(root);
   AddSignInSheet(root);
   AddPlayerAccount(root);
 
+  AddServerSettings(root);
   AddBoot(root);
 }
 

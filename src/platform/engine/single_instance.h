@@ -11,11 +11,11 @@ namespace kelvor {
 template <class T>
 class SingleInstance {
  public:
-  static Ref<T> instance() { return Use<Slot>().holder; }
+  static Ref<T> instance() { return Use<InstanceSlot>().holder; }
 
  protected:
   // The last copy wins.
-  void BecomeInstance() { Use<Slot>().holder = static_cast<T*>(this); }
+  void BecomeInstance() { Use<InstanceSlot>().holder = static_cast<T*>(this); }
   // The first copy wins. False for the others.
   bool ClaimInstance() {
     if (!instance()) BecomeInstance();
@@ -23,7 +23,7 @@ class SingleInstance {
   }
 
  private:
-  struct Slot {
+  struct InstanceSlot {
     Ref<T> holder;
   };
 };

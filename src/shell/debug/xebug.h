@@ -9,6 +9,9 @@
 
 namespace kelvor {
 
+// How a debug line spells a flag.
+constexpr const char* TrueOrFalse(bool flag) { return flag ? "True" : "False"; }
+
 // Its object's first child is the visible panel.
 class Xebug : public Component, public SingleInstance<Xebug> {
  public:
@@ -18,6 +21,10 @@ class Xebug : public Component, public SingleInstance<Xebug> {
 
   // Also copies the line to the log.
   void Write(const std::string& _line);
+  // Write, where there is such a log.
+  static void Trace(const std::string& line) {
+    if (instance()) instance()->Write(line);
+  }
   void Clear();
   void PrintLine();
 

@@ -61,4 +61,17 @@ std::string_view FirstCharacters(std::string_view text, int count) {
   return text.substr(0, size);
 }
 
+std::string_view LeadingWord(std::string_view text) {
+  std::size_t size = 0;
+  for (std::string_view rest = text; !rest.empty(); size = text.size() - rest.size()) {
+    const utf8proc_int32_t codePoint = Take(rest);
+    if (codePoint == kBroken) break;
+    const utf8proc_category_t kind = utf8proc_category(codePoint);
+    const bool isLetterOrMark = kind >= UTF8PROC_CATEGORY_LU && kind <= UTF8PROC_CATEGORY_MC;
+    if (!isLetterOrMark && kind != UTF8PROC_CATEGORY_ND && kind != UTF8PROC_CATEGORY_PC && codePoint != '-')
+      break;
+  }
+  return text.substr(0, size);
+}
+
 }  // namespace kelvor::utf8

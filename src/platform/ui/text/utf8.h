@@ -14,4 +14,7 @@ std::size_t FirstCharacterSize(std::string_view text);
 int CharacterCount(std::string_view text);
 std::string_view FirstCharacters(std::string_view text, int count);
 
+// The letters, digits, underscores and hyphens with which `text` begins, in any script.
+std::string_view LeadingWord(std::string_view text);
+
 }  // namespace kelvor::utf8

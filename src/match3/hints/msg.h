@@ -1,0 +1,20 @@
+// Msg: the message that closes the tutorial. It unfolds, stays a moment and folds away by itself.
+#pragma once
+
+#include "platform/engine/node.h"
+#include "platform/engine/single_instance.h"
+
+namespace kelvor::KelvorMatch3 {
+
+class Msg : public Component, public SingleInstance<Msg> {
+ public:
+  Ref<Node> rt;
+
+  void Show(Action finishCallBack);
+
+ private:
+  void OnWake() override { BecomeInstance(); }
+  void OnStart() override { node().SetActive(false); }
+};
+
+}  // namespace kelvor::KelvorMatch3
