@@ -43,8 +43,8 @@ class Pool : public Bench {
     EXPECT_NEAR(std::remainder(View(card).Rotation(), 360), tilt, 0.01) << "card " << card;
   }
   void AskPlayer() {
-    pool->GetPlayedCardsFromPlayerInput([this](const CardList& choice) { chosen.push_back(choice.at(0)->Value()); },
-                                        true);
+    pool->GetPlayedCardsFromPlayerInput(
+        [this](const CardList& choice) { chosen.push_back(choice.at(0)->Value()); }, true);
   }
   void Lift(int card, float height) {
     app.PressAt(View(card).CanvasPosition());

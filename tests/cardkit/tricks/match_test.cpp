@@ -27,7 +27,8 @@ class TrickMatch : public testing::Test {
   // Starts the app anew, each time with other chance.
   void Start() {
     Stop();
-    app = std::make_unique<Driver>(++seed, Application{.dataFolder = data.Path(), .shareFolder = FindShareFolder()});
+    app = std::make_unique<Driver>(++seed,
+                                   Application{.dataFolder = data.Path(), .shareFolder = FindShareFolder()});
     Use<Scenes>().Open("game_scene", [&](Node& root) { table = BuildTable(root, options); });
     app->Step();
   }
@@ -94,7 +95,8 @@ TEST_F(TrickMatch, StoppedAnywhereItResumesFromItsFileAndEndsTheSame) {
     if (bytes && (stops.empty() || stops.back().file != *bytes)) {
       const SampleRecord record = Decode(*bytes);
       const std::size_t running = record.round ? record.round->playedCards.size() : 0;
-      stops.push_back({*bytes, static_cast<int>(record.games.size() * kHandsInAGame + record.rounds.size() * kSeats + running)});
+      stops.push_back({*bytes, static_cast<int>(record.games.size() * kHandsInAGame +
+                                                record.rounds.size() * kSeats + running)});
     }
     return !table->totals.empty();
   });

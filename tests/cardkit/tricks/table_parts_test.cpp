@@ -19,7 +19,9 @@ class TrickTable : public Bench {
  protected:
   // Play stands still at the local player's call.
   void Sit(std::vector<int> plainSeats = {}) {
-    Open([&](Node& root) { table = BuildTable(root, {.cardsEach = 13, .byPointer = true, .plainSeats = plainSeats}); });
+    Open([&](Node& root) {
+      table = BuildTable(root, {.cardsEach = 13, .byPointer = true, .plainSeats = plainSeats});
+    });
     app.Until("bid panel");
     chat = ChatManager::instance();
   }
@@ -81,7 +83,8 @@ TEST_F(TrickTable, TheBidFollowsTheSliderAndItsTextAlike) {
   EXPECT_THAT(released, ElementsAre(6));
   EXPECT_EQ(panel.m_BidSlider->Value(), 6);
 
-  for (const auto& [text, shown, bid] : {std::tuple{"0", "Nil", 0}, {"13", "13", 13}, {"3x", "Nil", 0}, {"", "Nil", 0}}) {
+  for (const auto& [text, shown, bid] :
+       {std::tuple{"0", "Nil", 0}, {"13", "13", 13}, {"3x", "Nil", 0}, {"", "Nil", 0}}) {
     panel.ApplyBidText(text);
     EXPECT_EQ(app.TextOf("bid"), shown);
     EXPECT_EQ(panel.GetBid(), bid);
@@ -101,7 +104,8 @@ TEST_F(TrickTable, TheScoreBoardScrollsToANewRowAndItsButtonActsOnce) {
   board.ScoreBtnCallback([&] { ++presses; });
   app.Wait(0.5);
   for (int row = 0; row < 8; ++row) board.SetScoreinUI(std::to_string(row), "", "", "");
-  EXPECT_NEAR(board.Content->ChildAt(7).CanvasBounds().min.y, board.m_ScrollRect->node().CanvasBounds().min.y, 1);
+  EXPECT_NEAR(board.Content->ChildAt(7).CanvasBounds().min.y, board.m_ScrollRect->node().CanvasBounds().min.y,
+              1);
   app.Tap("go on");
   app.Tap("go on");
   EXPECT_EQ(presses, 1);
@@ -154,12 +158,14 @@ TEST_F(TrickTable, AChannelPlaysOneSoundAtATimeAndDoesNotRestartIt) {
   };
   Open(addPlayer);
   EXPECT_EQ(Open(addPlayer).ChildCount(), 0);
-  for (const char* name : {"theme", "click", "theme", "ending", "nothing"}) BasicAudioManager::instance()->Play(name);
+  for (const char* name : {"theme", "click", "theme", "ending", "nothing"})
+    BasicAudioManager::instance()->Play(name);
   GlobalSettings::instance()->ToggleMusic();
   for (const char* name : {"theme", "nothing"}) BasicAudioManager::instance()->Play(name);
 
   using testing::Pair;
-  EXPECT_THAT(speaker.played, ElementsAre(Pair("ticktock", 0.5f), Pair("button_click", 1), Pair("match_win", 0.5f)));
+  EXPECT_THAT(speaker.played,
+              ElementsAre(Pair("ticktock", 0.5f), Pair("button_click", 1), Pair("match_win", 0.5f)));
   EXPECT_EQ(log.Count("The Sound with the name nothing was not found !"), 1);
 }
 

@@ -16,8 +16,8 @@ class ChatVisual : public Component {
   std::array<Ref<Node>, std::size(Emoji::kAll)> chatAnimators;
   std::array<CustomAudioClip, std::size(Emoji::kAll)> m_EmojiAudioClips;
 
-  // Any other text than an emoji's shows nothing and takes just as long. A second message before the first has
-  // ended takes over its callback.
+  // Any other text than an emoji's shows nothing and takes just as long. A second message before the first
+  // has ended takes over its callback.
   void PlayMessageAnimation(std::string_view _message, Action _callback);
   // Leaves the emoji up for a moment, takes it down and runs the callback.
   Routine StopAllAnimation();

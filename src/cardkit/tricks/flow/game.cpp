@@ -17,7 +17,8 @@ constexpr float kPauseAfterSkip = 1.25f;
 void ReportPlayedGame() {
   const auto app = SystemAnalyticsHandler::GetCurrentGame();
   const Ref<GameManager> manager = GameManager::instance();
-  GameAnalytics::LogEvents(true, "cards", 1, app.name, "", "", manager ? manager->RandomID : "", app.id, false);
+  GameAnalytics::LogEvents(true, "cards", 1, app.name, "", "", manager ? manager->RandomID : "", app.id,
+                           false);
 }
 
 }  // namespace
@@ -37,7 +38,8 @@ void Game::Init(Seats _players, CardList _shuffledCards, int _gameStarterIndex,
   forceSetGameStarter = std::move(_gameSkipCallback);
 
   // A deal that was played out but never scored must not lend its rounds and calls to the fresh one.
-  if (gameData->NonPlayedCards().empty() && !gameData->PreviousRoundData().empty()) ClearRunningGame(*gameData);
+  if (gameData->NonPlayedCards().empty() && !gameData->PreviousRoundData().empty())
+    ClearRunningGame(*gameData);
   currentGameIndex = static_cast<int>(previousGameData().size());
   previousRoundData = gameData->PreviousRoundData();
   RestoreCalls();

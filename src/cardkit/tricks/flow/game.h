@@ -1,5 +1,5 @@
-// Game: one deal, from dealing or restoring it, through the calls and rounds, to its score board. One component
-// serves all games of a match.
+// Game: one deal, from dealing or restoring it, through the calls and rounds, to its score board. One
+// component serves all games of a match.
 #pragma once
 
 #include "cardkit/tricks/flow/call.h"

@@ -32,7 +32,9 @@ void Round::ResetRound() {
 
 void Round::StartRound() { AskCurrentSeat(); }
 
-void Round::AskCurrentSeat() { NextHand(currentPlayerIndex, std::bind_front(&Round::OnHandComplete, Ref(this))); }
+void Round::AskCurrentSeat() {
+  NextHand(currentPlayerIndex, std::bind_front(&Round::OnHandComplete, Ref(this)));
+}
 
 void Round::NextHand(int seat, Action _onHandComplete) {
   players.at(seat)->PlayCards(

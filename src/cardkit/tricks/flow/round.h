@@ -1,4 +1,5 @@
-// Round: asks every seat for one hand, finds the winner and clears the table. One component serves all rounds.
+// Round: asks every seat for one hand, finds the winner and clears the table. One component serves all
+// rounds.
 #pragma once
 
 #include "cardkit/tricks/flow/player.h"

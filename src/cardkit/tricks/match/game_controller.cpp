@@ -67,7 +67,8 @@ void GameController::ShuffleAndInitGame() {
                bound(&GameController::onCurrentGameDismissed), bound(&GameController::OnCurrentGameSkipped));
 }
 
-void GameController::SetGameStateData(const RoundList* _previousRoundData, const SharedRound& _currentRoundData) {
+void GameController::SetGameStateData(const RoundList* _previousRoundData,
+                                      const SharedRound& _currentRoundData) {
   if (!SavesRunningGame()) return;
   if (_previousRoundData && _currentRoundData) {
     mGameData->PreviousRoundData() = *_previousRoundData;

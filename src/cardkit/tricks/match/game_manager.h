@@ -1,4 +1,5 @@
-// GameManager: starts the match of a trick-taking scene. It is not the app's game manager, to which it listens.
+// GameManager: starts the match of a trick-taking scene. It is not the app's game manager, to which it
+// listens.
 #pragma once
 
 #include <string>

@@ -30,7 +30,9 @@ class RecordCheck {
     if (!holds) throw std::runtime_error(complaint);
   }
 
-  void CheckSeat(int seat) const { Require(seat >= 0 && seat < std::ssize(seats_), "it names an unknown seat"); }
+  void CheckSeat(int seat) const {
+    Require(seat >= 0 && seat < std::ssize(seats_), "it names an unknown seat");
+  }
 
   void CheckHand(int seat, const CardList* cards) const {
     CheckSeat(seat);

@@ -1,4 +1,5 @@
-// The file of an unfinished match: its record as one MS-NRBF object graph. The class names are part of the file.
+// The file of an unfinished match: its record as one MS-NRBF object graph. The class names are part of the
+// file.
 #pragma once
 
 #include "cardkit/tricks/flow/player.h"

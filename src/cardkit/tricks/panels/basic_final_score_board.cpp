@@ -39,7 +39,8 @@ void BasicFinalScoreBoard::SetTitle(int result) {
   SystemAnalyticsHandler::OnGameComplete(won ? 1 : -1, SystemAnalyticsHandler::GameModes::GMODE_1P, kNoLevel);
   node().SetActive(true);
   anim->SetTrigger(won ? "Win" : "Lose");
-  if (const auto vibration = VibrationSystem::instance()) vibration->Vibrate(VibrationSystem::DurationType::MEDIUM);
+  if (const auto vibration = VibrationSystem::instance())
+    vibration->Vibrate(VibrationSystem::DurationType::MEDIUM);
 }
 
 void BasicFinalScoreBoard::Spin(const Ref<Node>& glow, float degrees, float seconds) {

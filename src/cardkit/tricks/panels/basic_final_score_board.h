@@ -1,5 +1,5 @@
-// BasicFinalScoreBoard: the end of a four-seat match. It celebrates a win or marks a loss, and offers a replay
-// and the main menu.
+// BasicFinalScoreBoard: the end of a four-seat match. It celebrates a win or marks a loss, and offers a
+// replay and the main menu.
 #pragma once
 
 #include <array>

@@ -1,5 +1,5 @@
-// BasicScoreBoard: the running scores of a four-seat table, a row at a time, and their totals. Seats are named
-// as the local player, the client, sees them.
+// BasicScoreBoard: the running scores of a four-seat table, a row at a time, and their totals. Seats are
+// named as the local player, the client, sees them.
 #pragma once
 
 #include <array>

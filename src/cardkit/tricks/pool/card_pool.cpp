@@ -37,8 +37,8 @@ std::string Describe(const ICard& card, char separator) {
   return fmt::format("{}{}{}", suit < std::size(kSuits) ? kSuits[suit] : "NONE", separator, card.Value());
 }
 
-// The view's object, standing still. An earlier, longer tween would otherwise outlast the next one and pull the
-// card back.
+// The view's object, standing still. An earlier, longer tween would otherwise outlast the next one and pull
+// the card back.
 Node& Halted(const Ref<CardVisual>& view) {
   tween::KillByTarget(&view->node());
   return view->node();

@@ -1,5 +1,5 @@
-// CardPool: shows one seat's cards. A view is built, waits in the queue, is revealed into the hand, is played to
-// the table and is taken away. The pool's object must stay active while cards are played, taken or reset.
+// CardPool: shows one seat's cards. A view is built, waits in the queue, is revealed into the hand, is played
+// to the table and is taken away. The pool's object must stay active while cards are played, taken or reset.
 #pragma once
 
 #include "cardkit/cards/card_visual.h"
@@ -67,7 +67,8 @@ class CardPool : public Component {
   void UnFlipAllCards(const std::vector<int>& _except = {}) { TurnHand(false, _except); }
 
   // Lets the player tap, or drag upwards, one card of the hand. The choice ends the input.
-  void GetPlayedCardsFromPlayerInput(std::function<void(const CardList&)> _playedCardsCallback, bool _dragToPlay);
+  void GetPlayedCardsFromPlayerInput(std::function<void(const CardList&)> _playedCardsCallback,
+                                     bool _dragToPlay);
   void RemoveListenersFromCards();
 
   // Cards that the pool does not hold are skipped.

@@ -27,7 +27,8 @@ CardType LedSuit(const RoundData& round, int next) {
 }
 
 float Points(const GameData& game, int seat) {
-  return game.scoreOfAllPlayers.at(seat) + (game.extraDataOfAllPlayers ? game.extraDataOfAllPlayers->at(seat) : 0);
+  return game.scoreOfAllPlayers.at(seat) +
+         (game.extraDataOfAllPlayers ? game.extraDataOfAllPlayers->at(seat) : 0);
 }
 
 std::vector<float> Totals(const std::vector<GameData>& games) {
@@ -167,7 +168,9 @@ class SampleData : public GameDataController {
 };
 
 class SampleController : public GameController {
-  bool ProceedToNextGame() override { return std::ssize(mGameData->AllGameData()) < TableOf(*this).options.games; }
+  bool ProceedToNextGame() override {
+    return std::ssize(mGameData->AllGameData()) < TableOf(*this).options.games;
+  }
   void PromptPreviousGameDataLoaded(std::function<void(bool)> answer) override {
     answer(TableOf(*this).options.acceptsResume);
   }

@@ -1,5 +1,6 @@
 // A small game on the framework. Four seats call how many rounds they will win, follow suit if they can, and
-// spades are trumps. A call that is made scores itself and a tenth for each round over; a missed one costs itself.
+// spades are trumps. A call that is made scores itself and a tenth for each round over; a missed one costs
+// itself.
 #pragma once
 
 #include "cardkit/tricks/chat/chat_visual.h"

@@ -52,7 +52,9 @@ void AddSeat(Node& root, Table& table, int seat) {
 
   ChatVisual& bubble = *(table.bubbles[seat] = avatar.node().Add<ChatVisual>());
   for (std::size_t i = 0; i < bubble.chatAnimators.size(); ++i) {
-    Node& emoji = AddRounded(avatar.node(), std::string(kSeatNames[seat]) + " " + Emoji::kAll[i], {170, 70}, kWhite).node();
+    Node& emoji =
+        AddRounded(avatar.node(), std::string(kSeatNames[seat]) + " " + Emoji::kAll[i], {170, 70}, kWhite)
+            .node();
     AddLabel(emoji, "word", std::string(Emoji::kAll[i]) + "!", kLabel, {150, 60}, kInk);
     bubble.chatAnimators[i] = emoji.At(0, 100).SetActive(false);
   }
@@ -65,7 +67,9 @@ void AddEmojiPanel(Node& root) {
   opener.OnClick.Bind(&panel, [&panel] { panel.ShowPanel(); });
   Node& window = AddRounded(root, "emoji panel", {240, 420}, kNight).node().At(400, -90);
   window.Add<Stack>(Stack::Axis::Column, 10);
-  const auto add = [&](const char* emoji) -> Button& { return AddButton(window, emoji, emoji, Tone::Blue, {210, 90}); };
+  const auto add = [&](const char* emoji) -> Button& {
+    return AddButton(window, emoji, emoji, Tone::Blue, {210, 90});
+  };
   panel.m_BtnAngry = add(Emoji::kAngry);
   panel.m_BtnCry = add(Emoji::kCry);
   panel.m_BtnLaugh = add(Emoji::kLaugh);
@@ -115,7 +119,8 @@ std::array<Ref<Text>, kSeats> AddScoreColumns(Node& parent, const std::string& w
 void BuildScoreRow(Node& row) {
   const auto texts = AddScoreColumns(row.SetName("score row").Sized(780, 70), "score", 0);
   BasicScoreHandler& handler = row.Add<BasicScoreHandler>();
-  std::tie(handler.ClientScore, handler.TopScore, handler.LeftScore, handler.RightScore) = std::tuple_cat(texts);
+  std::tie(handler.ClientScore, handler.TopScore, handler.LeftScore, handler.RightScore) =
+      std::tuple_cat(texts);
 }
 
 BasicScoreBoard& AddScoreBoard(Node& root) {
