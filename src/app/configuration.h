@@ -24,7 +24,9 @@ struct Configuration {
   std::string botPicturesUrl = "/bots";
   std::string bootProbeUrl = "/health";
   std::string internetProbeUrl = "/probe";
-  std::string lobbyProbeUrl = "/probe";
+  // Not "/probe" as well: sharing a connection, one of the two would wait 2 s for its first answer, and a
+  // quick login would be told that there is no internet.
+  std::string lobbyProbeUrl = "/health";
 
   std::string featuresUrl = "/features.json";
   std::string remoteSettingsUrl = "/settings.json";

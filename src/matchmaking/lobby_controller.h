@@ -60,6 +60,10 @@ class MatchMakingLobbyController : public rooms::RoomListener,
 
   MatchmakingStates CurrentState() const { return currentState; }
 
+  // These only write to the on-screen log, and the room client does not call them.
+  static void OnPlayerConnected(const rooms::Member& member);
+  static void OnPlayerDisconnected(const rooms::Member& member);
+
  private:
   using GameManager = DurvKit::GameManagementSystem::GameManager;
 
@@ -156,6 +160,7 @@ class MatchMakingLobbyController : public rooms::RoomListener,
   Request lobbyRequest_, roomSearch_, roomCreation_, playerWait_;
   int JoinLobbyFailCounters = 0;
   int createRoomFailedCounter = 0;
+  int profilesReceived_ = 0;
   // The actor numbers of the members that are ready to load the game.
   std::set<int> finalecheck;
   Timer roomDeadline_;

@@ -20,6 +20,8 @@ constexpr float kArrivalWatchdog = 5;
 // Ends every wait that has no time-out of its own, such as that for an opponent who has left.
 constexpr float kLongestStayInRoom = 30;
 constexpr int kBotSeat = 1;
+// Each costs a download, and any member can send them.
+constexpr int kMostProfiles = 16;
 
 constexpr char kFinaleCheck[] = "FinaleCheck";
 constexpr char kPermit[] = "Permit";
@@ -50,6 +52,14 @@ void MatchMakingLobbyController::OnMemberEntered(const rooms::Member& member) {
   SendProfile();
 }
 
+void MatchMakingLobbyController::OnPlayerConnected(const rooms::Member& member) {
+  Xebug::Trace("Player connected: " + member.nickname);
+}
+
+void MatchMakingLobbyController::OnPlayerDisconnected(const rooms::Member& member) {
+  Xebug::Trace("Player disconnected: " + member.nickname);
+}
+
 void MatchMakingLobbyController::OnMasterChanged(const rooms::Member&) {
   if (StandBy) return;
   Xebug::Trace("Wow! Master client switched :o");
@@ -77,6 +87,7 @@ void MatchMakingLobbyController::AddBotToRoom() {
 void MatchMakingLobbyController::LobbyProfileSync(const std::string& playerName,
                                                   const std::string& profilePic_url) {
   if (!profileInfo || profilePic_url == profileInfo->ProfilePic_Url()) return;
+  if (++profilesReceived_ > kMostProfiles) return;
   if (!Client().IsMaster()) Client().SetRoomProperties({{room_property::kOpponentUrl, profilePic_url}});
   const auto reveal = [this, playerName](Sprite picture, const std::string&) {
     Reveal(playerName, picture ? picture : defaultOpponentPic, [this] { Enter(START_GAME); });

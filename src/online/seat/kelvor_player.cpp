@@ -103,17 +103,22 @@ void KelvorPlayer::PlayerProfileSync(const std::string& playerName, const std::s
   Log::Info("ABCD: {}", m_Name);
 }
 
-// Only the newest download counts, so a member's own word on its picture wins over the room's.
+// A download takes the place of the one before, so a member's own word on its picture wins over the room's.
 void KelvorPlayer::GetSpriteFromUrl(const std::string& url) {
-  const auto show = [this, url, download = ++downloadsStarted_](DownloadedPicture picture) {
-    if (picture.isNetworkError) {
-      Log::Info("Error while fetching image from {}", url);
-      Log::Info(picture.error);
-    }
-    if (download == downloadsStarted_ && (picture.sprite || picture.isNetworkError))
-      SetProfileSprite(picture.sprite);
-  };
-  DownloadPicture(url, {this, show});
+  download_.Stop();
+  download_ = StartRoutine(Download(url));
+}
+
+Routine KelvorPlayer::Download(std::string url) {
+  const Lifetime wanted;
+  const DownloadedPicture picture = co_await Answer<DownloadedPicture>([&](auto done) {
+    DownloadPicture(url, {&wanted, done});
+  });
+  if (picture.isNetworkError) {
+    Log::Info("Error while fetching image from {}", url);
+    Log::Info(picture.error);
+  }
+  if (picture.sprite || picture.isNetworkError) SetProfileSprite(picture.sprite);
 }
 
 void KelvorPlayer::BotProfileSync(const std::string& botName, const std::string&) {

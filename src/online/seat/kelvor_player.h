@@ -63,11 +63,12 @@ class KelvorPlayer : public rooms::RoomListener, public ServerDrivenSeat {
   void InitBot();
   void PlayerProfileSync(const std::string& playerName, const std::string& profilePicUrl);
   void GetSpriteFromUrl(const std::string& url);
+  Routine Download(std::string url);
   Routine AddBotString(std::string botName);
 
   std::string m_Name = "Player";
   bool isLocalMember_ = false;
-  int downloadsStarted_ = 0;
+  RoutineHandle download_;
 };
 
 using KelvorPlayers = std::vector<Ref<KelvorPlayer>>;

@@ -128,7 +128,6 @@ TEST_F(Hostile, AMemberSpeaksOnlyForItsOwnSeatAndItsLastWordOnItsPictureHolds) {
   EXPECT_EQ(wire->Sent("Start Game"), 1);
   EXPECT_EQ(app->TextOf("player name"), "Ada");
   EXPECT_EQ(app->TextOf("opponent name"), "Pia-Marie");
-  EXPECT_EQ(log.Count("Error while fetching image from " + FaceUrl("old")), 1);
   EXPECT_FALSE(PictureIn(*app, "opponent portrait")->rgba.empty());
 }
 
