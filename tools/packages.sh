@@ -7,7 +7,8 @@ play_packages=(
   fonts-droid-fallback
 )
 check_packages=("${play_packages[@]}" clang-format libgtest-dev libgmock-dev python3-websockets)
-ci_packages=("${check_packages[@]}" libbenchmark-dev clang libclang-rt-14-dev xvfb xauth xdotool)
+measure_packages=("${play_packages[@]}" libbenchmark-dev xvfb xdotool)
+ci_packages=("${check_packages[@]}" "${measure_packages[@]}" clang clang-tidy libclang-rt-14-dev)
 
 # Installs those of the named packages that are missing. On another system it names them and stops.
 need_packages() {

@@ -21,6 +21,7 @@ void StartApp(const Configuration& configuration) {
   all.Register(scenes::kSinglePlayer, scenes::BuildSinglePlayerScene);
 
   all.Register(scenes::kMatchmaking, scenes::BuildMatchmakingScene);
+  all.Register(scenes::kClassic, scenes::BuildClassicScene);
   all.Open(scenes::kPersistent, scenes::BuildPersistentScene);
 }
 

@@ -1,3 +1,4 @@
+#include "app/scenes/classic/classic.h"
 #include "app/scenes/lobby/lobby.h"
 #include "app/scenes/scenes.h"
 #include "app/scenes/services/services.h"
@@ -9,6 +10,7 @@ namespace kelvor::scenes {
 void BuildPersistentScene(Node& root) {
   AddShellManagers(root);
   AddShellOverlays(root);
+  AddClassicLoader(root);
   AddDialogs(root);
   AddServiceManagers(root);
   AddHouseAds(root);

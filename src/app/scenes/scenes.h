@@ -24,5 +24,6 @@ void BuildSinglePlayerScene(Node& root);
 inline constexpr const char* kOnline = "online_game_scene";
 
 inline constexpr const char* kClassic = "classic_game_scene";
+void BuildClassicScene(Node& root);
 
 }  // namespace kelvor::scenes

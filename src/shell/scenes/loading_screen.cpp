@@ -1,7 +1,5 @@
 #include "shell/scenes/loading_screen.h"
 
-#include <algorithm>
-
 namespace kelvor::DurvKit::Utility {
 
 float LoadingScreen::TransitIn(float duration, Action callback) {
@@ -21,21 +19,10 @@ float LoadingScreen::TransitOut(float duration, Action callback) {
 }
 
 float LoadingScreen::Fade(Tween& fade, float alpha, float duration, Action completion) {
-  const float seconds = duration < 0 ? m_DefaultTransitionDuration : duration;
+  const float seconds = FadeSeconds(duration);
   if (!fade.IsPlaying())
     fade = tween::Fade(this, m_TransitionUIParent, alpha, seconds).OnComplete(std::move(completion));
   return seconds;
 }
-
-void LoadingScreen::ToggleProgressBar(bool toggle) { m_Slider->node().SetActive(toggle); }
-
-void LoadingScreen::SetProgress(float progress) {
-  _setProgressTween.Kill();
-  _setProgressTween = tween::Value(this, m_Slider->Value(), std::clamp(progress, m_MinProgress, 1.f),
-                                   m_ProgressFillSpeed, [this](float value) { m_Slider->SetValue(value); })
-                          .SetEase(Ease::OutExpo);
-}
-
-void LoadingScreen::SetLoadingText(std::string text) { m_LoadingText->SetText(std::move(text)); }
 
 }  // namespace kelvor::DurvKit::Utility

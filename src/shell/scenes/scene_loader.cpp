@@ -18,14 +18,6 @@ bool Contains(const SceneLoader::SceneList& list, const SceneReference& scene) {
   return std::ranges::find(list, scene) != list.end();
 }
 
-// Shows an operation's progress on the part of the bar that begins at `from` and is `share` long.
-Routine Follow(SceneOperation operation, float from, float share) {
-  while (!operation.IsDone()) {
-    LoadingScreen::instance()->SetProgress(from + operation.Progress() * share);
-    co_await NextFrame();
-  }
-}
-
 }  // namespace
 
 void SceneLoader::Initialize(const SceneReference& persistentScene, const SceneList& loadingScenes,
@@ -102,22 +94,11 @@ Routine SceneLoader::Replace(SceneReference toUnload, Request request) {
     co_await Seconds(seconds);
   }
   const float unloadShare = toUnload ? 0.5f : 0;
-  if (toUnload) co_await Follow(Use<Scenes>().Unload(toUnload), 0, unloadShare);
-  co_await Follow(Use<Scenes>().Load(request.scene), unloadShare, 1 - unloadShare);
+  if (toUnload) co_await screen->Follow(Use<Scenes>().Unload(toUnload), 0, unloadShare);
+  co_await screen->Follow(Use<Scenes>().Load(request.scene), unloadShare, 1 - unloadShare);
   co_await TurnScreen(request.orientation);
   if (m_HasSceneTransition) co_await Seconds(screen->TransitOut(kFadeSeconds));
   screen->ToggleProgressBar(false);
-}
-
-Routine SceneLoader::TurnScreen(ScreenOrientation orientation) {
-  Screen& screen = Use<Screen>();
-  if (screen.Orientation() == orientation) co_return;
-  Log::Info("SceneLoader: Changing orientation to {}", NameOf(orientation));
-  screen.RequestOrientation(orientation);
-  while (screen.Orientation() != orientation) {
-    Log::Info("SceneLoader: Waiting until orientation change finishes");
-    co_await NextFrame();
-  }
 }
 
 void LoadingBar::SetProgress(float) { throw std::logic_error("LoadingBar::SetProgress is not implemented"); }

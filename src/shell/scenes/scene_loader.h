@@ -63,7 +63,6 @@ class SceneLoader : public Component {
   void Enqueue(Request request);
   Routine ServeRequests();
   Routine Replace(SceneReference toUnload, Request request);
-  Routine TurnScreen(ScreenOrientation orientation);
   SceneReference SceneToUnload(bool reload) const;
 
   SceneReference _persistentScene;

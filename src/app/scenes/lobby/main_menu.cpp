@@ -2,6 +2,8 @@
 #include "app/scenes/lobby/decor.h"
 #include "app/scenes/lobby/lobby.h"
 #include "app/scenes/lobby/top_bar.h"
+#include "app/scenes/scenes.h"
+#include "classic/loading/scene_loader.h"
 #include "lobby/chips/chip_system.h"
 #include "lobby/menu/kelvor_menu.h"
 #include "lobby/menu/lower_btns.h"
@@ -124,7 +126,9 @@ void AddMainMenu(Node& root) {
       AddModeButton(area, "play online", "PLAY ONLINE", Tone::Blue, kOnlineY, 150);
   AddPadlock(*gate.multiplayerBtn, {kButtonWidth / 2 - 12, 62});
 
-  AddModeButton(area, "classic", "CLASSIC", Tone::Green, kClassicY, 136);
+  AddModeButton(area, "classic", "CLASSIC", Tone::Green, kClassicY, 136).OnClick.Bind(&menu, [] {
+    SceneLoader::instance()->LoadGameScene(kClassic, ScreenOrientation::Portrait);
+  });
 
   AddShortcuts(area, gate);
   AddProfileEditor(root, portrait);

@@ -1,0 +1,36 @@
+#include "shell/scenes/loading_overlay.h"
+
+#include <algorithm>
+
+#include "platform/engine/log.h"
+
+namespace kelvor {
+
+void LoadingOverlay::ToggleProgressBar(bool toggle) { m_Slider->node().SetActive(toggle); }
+
+void LoadingOverlay::SetProgress(float progress) {
+  _setProgressTween.Kill();
+  _setProgressTween = tween::Value(this, m_Slider->Value(), std::clamp(progress, m_MinProgress, 1.f),
+                                   m_ProgressFillSpeed, [this](float value) { m_Slider->SetValue(value); })
+                          .SetEase(Ease::OutExpo);
+}
+
+Routine LoadingOverlay::Follow(SceneOperation operation, float from, float share, float least) {
+  while (!operation.IsDone()) {
+    SetProgress(std::max(least, from + operation.Progress() * share));
+    co_await NextFrame();
+  }
+}
+
+Routine TurnScreen(ScreenOrientation orientation) {
+  Screen& screen = Use<Screen>();
+  if (screen.Orientation() == orientation) co_return;
+  Log::Info("SceneLoader: Changing orientation to {}", NameOf(orientation));
+  screen.RequestOrientation(orientation);
+  while (screen.Orientation() != orientation) {
+    Log::Info("SceneLoader: Waiting until orientation change finishes");
+    co_await NextFrame();
+  }
+}
+
+}  // namespace kelvor

@@ -1,0 +1,40 @@
+// What the scene loaders share: a loading screen's text and progress bar, and the turning of the screen.
+#pragma once
+
+#include <string>
+
+#include "platform/engine/scenes.h"
+#include "platform/engine/screen.h"
+#include "platform/ui/controls/slider.h"
+#include "platform/ui/text.h"
+
+namespace kelvor {
+
+class LoadingOverlay : public Component {
+ public:
+  Ref<Text> m_LoadingText;
+  Ref<Slider> m_Slider;
+  float m_ProgressFillSpeed = 0.4f;
+  float m_MinProgress = 0.1f;
+  float m_DefaultTransitionDuration = 0.3f;
+
+  void ToggleProgressBar(bool toggle);
+  void SetProgress(float progress);
+  void SetLoadingText(std::string text) { m_LoadingText->SetText(std::move(text)); }
+
+  // Waits for an operation, and shows its progress on the part of the bar that begins at `from` and is
+  // `share` long, but never less than `least`.
+  Routine Follow(SceneOperation operation, float from, float share, float least = 0);
+
+ protected:
+  // A negative duration means the default.
+  float FadeSeconds(float duration) const { return duration < 0 ? m_DefaultTransitionDuration : duration; }
+
+ private:
+  Tween _setProgressTween;
+};
+
+// Waits until the screen has that orientation.
+Routine TurnScreen(ScreenOrientation orientation);
+
+}  // namespace kelvor

@@ -1,0 +1,80 @@
+"""The installed game in a real window: boot, a real drag, a resize, a pause, and an end in mid-match."""
+import json
+import subprocess
+import tempfile
+from pathlib import Path
+
+from harness import ROOT
+from harness.drive import Drive
+from harness.window import Display, Game, is_gold, on_button, until
+
+
+GUEST_NUMBER_KEY = "xzcokzosfjeksnzhjt"
+
+
+def is_card(colour):
+    return min(colour) > 215
+
+
+def is_felt(colour):
+    return colour[1] > 80 and colour[1] > 2 * colour[0]
+
+
+def card_margin(centre):
+    return centre[0] - 49, centre[1] - 40
+
+
+def survey(data):
+    """Where things are, as the same scenes show them without a window."""
+    with Drive(data, quiet=True) as drive:
+        drive.ask("until guest", "wait 1.5")
+        places = drive.places()
+        drive.ask("tap guest", "wait 1.5")
+        places |= drive.places()
+        drive.ask("tap play", "until hint", "wait 2")
+        return places | drive.places()
+
+
+def tap_until(game, place, condition, what):
+    """A tap that comes while the screen still fades is lost, so it is repeated, as a player's would be."""
+    until(lambda: condition() or game.tap(place), what)
+
+
+def play(game, data, places):
+    until(lambda: is_gold(game.colour(on_button(places["login"]))), "the login panel")
+    game.locate()
+    saved = lambda: json.loads((data / "preferences.json").read_text())
+    tap_until(game, on_button(places["guest"]), lambda: GUEST_NUMBER_KEY in saved(), "the guest")
+    until(lambda: is_gold(game.colour(on_button(places["play"]))), "the menu")
+    tap_until(game, places["play"], lambda: not is_gold(game.colour(on_button(places["play"]))), "the match")
+    until(lambda: is_felt(game.colour(places["cell 0,7"])), "the table")
+    assert saved()["KelvorGold_Chips"] == 2800
+
+    game.display.xdotool("windowmove", game.window, 20, 20, "windowsize", "--sync", game.window, 900, 720)
+    game.locate()
+    until(lambda: is_felt(game.colour(places["cell 0,7"])), "the resize")
+
+    # The computer answers the tutorial's first move on this cell, and nothing else ever lands there.
+    answered = lambda: is_card(game.colour(card_margin(places["cell 4,1"])))
+    until(lambda: answered() or game.drag(places["hand 0"], places["cell 4,3"]), "the computer's answer")
+
+    reminders = data / "notifications.jsonl"
+    logged = lambda: reminders.read_text() if reminders.exists() else ""
+    for command in ("windowunmap", "windowmap"):
+        before = logged()
+        game.display.xdotool(command, game.window)
+        until(lambda: logged() != before, f"the reminder to follow {command}")
+    game.locate()
+    until(answered, "the table to come back")
+
+    game.terminate()
+    assert game.wait() == 0
+
+
+with tempfile.TemporaryDirectory() as work, Display(work) as display:
+    work = Path(work)
+    subprocess.run(["cmake", "--install", ROOT / "build/release", "--prefix", work / "prefix"], check=True, capture_output=True)
+    places = survey(work / "survey")
+    with Game(display, work / "data", program=work / "prefix/bin/kelvor") as game:
+        play(game, work / "data", places)
+print("window: 1 passed, 0 failed")
