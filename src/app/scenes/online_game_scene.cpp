@@ -59,7 +59,7 @@ void AddStartUp(Node& area, KM3MPUIManager& ui) {
 void AddHaltPanel(Node& root, KM3MPUIManager& ui) {
   const decor::Window window =
       decor::AddWindow(AddLayer(root, "halt layer", SortingLayer::Popup), "halt panel");
-  Node& panel = AddPanel(window.area, "halt window", {860, 900}, "OPPONENT LEFT");
+  Node& panel = AddPanel(window.area, "halt window", {860, 900}, "MATCH ENDED");
   AddPopAnimation(window.root, window.root, panel, {}).entryState = "Forward";
   ui.m_HaltPanelTrans = window.root;
 

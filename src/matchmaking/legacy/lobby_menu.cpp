@@ -1,5 +1,6 @@
 #include "matchmaking/legacy/lobby_menu.h"
 
+#include "lobby/backend/player_profile.h"
 #include "lobby/boot/authentication_manager.h"
 #include "lobby/identity/login_manager.h"
 #include "platform/engine/clock.h"
@@ -166,10 +167,13 @@ void MatchMakingLobbyMenu::OnLoginClicked() {
   m_LoginButton->node().SetActive(false);
   m_MessageBox->SetText("");
   m_LoadingImage->node().SetActive(true);
-  AuthenticationManager::instance()->OnStartAuthentication.Raise();
+  AuthenticationManager::instance()->StartAuthentication();
   StartMatchmaking();
 }
 
-void MatchMakingLobbyMenu::OnProfileUpdated() { Log::Info("Profile updated"); }
+void MatchMakingLobbyMenu::OnProfileUpdated() {
+  Log::Info("Profile updated");
+  PlayerProfile::instance()->OnProfileUpdated.Remove(Owner(this));
+}
 
 }  // namespace kelvor
