@@ -94,7 +94,7 @@ TEST_F(ClassicTurn, AFlickTakesTheCardAllTheWay) {
   ExpectPlayedOn({1, 2});
 }
 
-TEST_F(ClassicTurn, CardsSlidingBackTogetherEachFindASlot) {
+TEST_F(ClassicTurn, CardsSlidingBackAcrossTheBoardAreNotPlayedAndEachFindASlot) {
   const auto hand = player->Hand();
   for (const char* slot : {"hand 2", "hand 0", "hand 3"}) player->Flick(slot, "opponent score");
   app->Wait(0.3);
