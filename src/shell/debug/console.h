@@ -22,10 +22,12 @@ class Console {
  protected:
   // Writes the line and two line breaks.
   static void Write(std::string_view line) {
-    if (enable()) Log::Info("{}\n\n", line);
+    if (enable()) Log::Info("{}{}", line, NEW_LINE);
   }
 
  private:
+  static constexpr std::string_view NEW_LINE = "\n\n";
+
   struct Switch {
     bool on = kStartsOn;
   };
