@@ -3,19 +3,23 @@
 namespace kelvor::rich_line {
 namespace {
 
+// The markup of a colour and of the line's size.
+constexpr std::string_view _c = "<color=#", _l = ">", c_ = "</color>";
+constexpr std::string_view _s = "<size=25>", s_ = "</size>";
+constexpr std::string_view _SPC = " ";
 constexpr std::string_view _TTF = "KM3Con:";
 constexpr std::string_view _suffix = "KelvorMatch3";
 
 std::string Colored(std::string_view color, std::string_view text) {
-  return fmt::format("<color=#{}>{}</color>", color, text);
+  return fmt::format("{}{}{}{}{}", _c, color, _l, text, c_);
 }
 
 }  // namespace
 
 std::string Compose(std::initializer_list<Segment> segments) {
-  std::string line = "<size=25>" + Colored("db0000", _TTF);
-  for (const Segment& segment : segments) line += " " + Colored(segment.color, segment.text);
-  return line + "</size>";
+  std::string line = std::string(_s) + Colored("db0000", _TTF);
+  for (const Segment& segment : segments) line.append(_SPC).append(Colored(segment.color, segment.text));
+  return line.append(s_);
 }
 
 Segment ClassName(std::string_view className) {

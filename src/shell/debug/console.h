@@ -20,9 +20,10 @@ class Console {
   static bool& enable() { return Use<Switch>().on; }
 
  protected:
-  // Writes the line and two line breaks.
+  static constexpr std::string_view NEW_LINE = "\n\n";
+
   static void Write(std::string_view line) {
-    if (enable()) Log::Info("{}\n\n", line);
+    if (enable()) Log::Info("{}{}", line, NEW_LINE);
   }
 
  private:
