@@ -9,6 +9,8 @@
 #include "classic/ui/m3_ui_manager.h"
 #include "platform/engine/screen.h"
 #include "rules/greedy.h"
+#include "table/board/line_rules.h"
+#include "table/cards/gestures.h"
 
 namespace kelvor::Match3 {
 namespace {
@@ -26,9 +28,7 @@ bool HasCard(M3_CELLS cell) {
 }  // namespace
 
 CellList M3Globals::GetCellsByDirectionAndMain(DIRECTION direction, M3_CELLS main) {
-  if (!rules::IsPattern(direction)) return {};
-  const auto cells = rules::PatternCells(direction, main);
-  return {cells.begin(), cells.end()};
+  return table::LineRules::GetCellsByDirectionAndMain(direction, main);
 }
 
 bool M3Globals::IsCellsHasCards(const CellList& cells) {
@@ -128,12 +128,7 @@ void M3Globals::AddCardVisualCallback(CardVisual& view, Ref<M3PlayerPool> player
   lead(view.OnEndDragEvent, &M3InputManager::OnEndDragEvent);
 }
 
-void M3Globals::ResetCardVisualCallback(CardVisual& view) {
-  for (Event<>* gesture :
-       {&view.OnPointerClickEvent, &view.OnBeginDragEvent, &view.OnDragEvent, &view.OnEndDragEvent}) {
-    gesture->RemoveAll();
-  }
-}
+void M3Globals::ResetCardVisualCallback(CardVisual& view) { table::ClearGestureListeners(view); }
 
 bool M3Globals::IsRevealed(const CardVisual& view) { return !view.Flipped(); }
 

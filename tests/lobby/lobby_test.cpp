@@ -9,6 +9,7 @@
 #include "lobby/identity/login_backdrop.h"
 #include "lobby/identity/login_info.h"
 #include "lobby/wheel/spin_system.h"
+#include "platform/services/social_network.h"
 #include "support/bench/bench.h"
 
 namespace kelvor::test {
@@ -34,16 +35,16 @@ TEST(GraphIdentity, ANameIsCutToWholeCharactersWithin24Units) {
                                                        {a22 + "b🙂", a22 + "b"},
                                                        {a22 + "be\u0301", a22 + "b"}};
   for (const auto& [name, kept] : cases)
-    EXPECT_EQ(ReadGraphIdentity(R"({"name":")" + name + "\"}")->name, kept);
+    EXPECT_EQ(ReadGraphIdentity({R"({"name":")" + name + "\"}"})->name, kept);
 }
 
 TEST(GraphIdentity, AnUnusablePictureCostsOnlyThePicture) {
   for (const std::string picture : {"null", "3", "{}", R"({"data":[]})", R"({"data":{"url":1}})"}) {
-    const auto identity = ReadGraphIdentity(R"({"id":"7","name":"Ada","picture":)" + picture + "}");
+    const auto identity = ReadGraphIdentity({R"({"id":"7","name":"Ada","picture":)" + picture + "}"});
     ASSERT_TRUE(identity) << picture;
     EXPECT_EQ(identity->ID + identity->name + identity->profilePicUrl, "7Ada");
   }
-  EXPECT_FALSE(ReadGraphIdentity("<html>"));
+  EXPECT_FALSE(ReadGraphIdentity({"<html>"}));
 }
 
 TEST_F(LobbyParts, SectorsAreCountedEitherWayRound) {

@@ -16,6 +16,7 @@ void BuildPersistentScene(Node& root) {
   AddHouseAds(root);
   AddSignInSheet(root);
   AddPlayerAccount(root);
+  AddBackendProfile(root);
 
   AddServerSettings(root);
   AddBoot(root);

@@ -7,6 +7,7 @@
 #include "classic/m3_diagnostics.h"
 #include "classic/seats/m3_player.h"
 #include "classic/seats/m3_player_pool.h"
+#include "table/cards/gestures.h"
 
 namespace kelvor::Match3 {
 namespace {
@@ -24,7 +25,7 @@ void M3InputManager::InitDrag(View& view, Hand hand) {
   // It may be caught on its way back to the hand.
   if (hand->IsCardNotInPos(view.node())) tween::KillByTarget(view.node());
   view.node().BringToFront();
-  cardDragOffSet = view.node().Position() - M3Device::GetMousePos();
+  cardDragOffSet = table::GripOn(view.node()) * -1;
 }
 
 void M3InputManager::UpdateDrag(View& view, Hand hand) {

@@ -26,8 +26,7 @@ class M3Player : public Component {
   void DoLoading(Action _finishCallback);
   // After a placement. A ring that still runs is stopped, and with `_check_dir` the cell is counted and the
   // turn ends. Once the ring has stopped, `_forceCheckDir` counts the cell and then runs `_foeceCallback`;
-  // failing that,
-  // `_only_reset_callback` ends the turn.
+  // failing that, `_only_reset_callback` ends the turn.
   void StopLoading(M3_CELLS _dropCell, bool _check_dir, bool _only_reset_callback, bool _forceCheckDir,
                    Action _foeceCallback);
   // Pays the bonus if the last count found several lines.

@@ -42,7 +42,8 @@ void M3PlayerPool::ResetCardPos(Action _finishCallBack) {
   const M3Table& table = *M3Table::instance();
   // A copy, as playing a card changes the list.
   for (const Ref<Node>& card : std::vector(cards)) {
-    if (!IsCardNotInPos(*card)) continue;
+    // A refused card may cross the board on its way back, and is not played for that.
+    if (!IsCardNotInPos(*card) || slides_[card.Get()].IsPlaying()) continue;
     if (!table.IsPosInFrameArea(card->Position())) {
       SlideBack(*card);
       continue;
@@ -57,7 +58,8 @@ void M3PlayerPool::ResetCardPos(Action _finishCallBack) {
 
 void M3PlayerPool::SlideBack(Node& card) {
   tween::KillByTarget(card);
-  tween::MoveLocal(this, card, GetEmptyPos()->LocalPosition(), kSlideBackSeconds).OnComplete([this, &card] {
+  slides_[&card] = tween::MoveLocal(this, card, GetEmptyPos()->LocalPosition(), kSlideBackSeconds);
+  slides_[&card].OnComplete([this, &card] {
     // A slot is still free only if another card moved meanwhile, and that one may have taken this card's.
     if (const Ref<Node> slot = GetEmptyPos()) card.SetLocalPosition(slot->LocalPosition());
   });

@@ -1,8 +1,12 @@
 // M3PlayerPool: a seat's hand. Between turns it holds four cards, one on each slot.
 #pragma once
 
+#include <map>
+#include <optional>
+
 #include "classic/types.h"
 #include "platform/engine/component.h"
+#include "platform/tween/tween.h"
 
 namespace kelvor::Match3 {
 
@@ -51,6 +55,8 @@ class M3PlayerPool : public Component {
 
   std::vector<Ref<Node>> cards;
   CardList m3_CARDs;
+  // Each card's last slide back to a slot.
+  std::map<const Node*, Tween> slides_;
   Ref<Node> player;
   PLAYER_POOL_ALIGNMENT playerPoolAlignment = PLAYER_POOL_ALIGNMENT::BOTTOM;
 };

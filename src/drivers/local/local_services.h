@@ -16,7 +16,7 @@ struct LocalServiceOptions {
 };
 
 // Gives the running engine, which has its HttpClient already, advertising, analytics, push messages, the
-// social network, remote settings, remote configuration and notifications.
+// social network, the game backend, remote settings, remote configuration and notifications.
 void ProvideLocalServices(const LocalServiceOptions& options);
 
 }  // namespace kelvor

@@ -13,6 +13,7 @@ void TranslateKey(const SDL_KeyboardEvent& key, Input& input) {
   if (key.repeat) return;
   if (code == SDLK_RETURN || code == SDLK_KP_ENTER) input.Push({Kind::Enter});
   if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) input.Push({Kind::Back});
+  if (code == SDLK_SPACE && !input.wantsText) input.Push({Kind::Space});
 }
 
 }  // namespace

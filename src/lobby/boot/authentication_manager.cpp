@@ -18,7 +18,8 @@ void AuthenticationManager::OnStart() {
 
 void AuthenticationManager::OnGuestModeRequested() {
   m_InitialLoginMenu->Hide();
-  OnAuthenticationFinish.Remove(this);
+  OnAuthenticationFinish.Remove(initialHandler_);
+  OnAuthenticationFinish.Remove(retryHandler_);
   GoToLobby();
 }
 

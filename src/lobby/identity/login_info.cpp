@@ -1,5 +1,8 @@
 #include "lobby/identity/login_info.h"
 
+#include "platform/engine/log.h"
+#include "platform/services/picture_download.h"
+#include "platform/services/social_network.h"
 #include "platform/storage/json_record.h"
 #include "platform/ui/text/utf8.h"
 
@@ -27,15 +30,6 @@ struct GraphUserPicture {
   void Fields(JsonFields& field) { field("picture", picture); }
 };
 
-template <class Record>
-std::optional<Record> TryRead(std::string_view json) {
-  try {
-    return FromJson<Record>(json);
-  } catch (const JsonError&) {
-    return std::nullopt;
-  }
-}
-
 // One for every code point, and a second for those of four bytes.
 int Utf16Units(std::string_view text) {
   int units = 0;
@@ -55,11 +49,21 @@ std::string CutName(std::string_view name) {
 
 }  // namespace
 
-std::optional<LoginInfo> ReadGraphIdentity(std::string_view json) {
-  const auto user = TryRead<GraphUser>(json);
+std::optional<LoginInfo> ReadGraphIdentity(const GraphResult& answer) {
+  const auto user = answer.error.empty() ? TryFromJson<GraphUser>(answer.json) : std::nullopt;
   if (!user) return std::nullopt;
-  const auto picture = TryRead<GraphUserPicture>(json).value_or(GraphUserPicture{}).picture;
+  const auto picture = TryFromJson<GraphUserPicture>(answer.json).value_or(GraphUserPicture{}).picture;
   return LoginInfo{.profilePicUrl = picture.data.url, .ID = user->id, .name = CutName(user->name)};
+}
+
+Routine DownloadPortrait(std::string address, DownloadedPicture& picture) {
+  if (address.empty()) co_return;
+  const Lifetime waiting;
+  picture = co_await Answer<DownloadedPicture>([&](auto done) { DownloadPicture(address, {waiting, done}); });
+  if (picture.isNetworkError) {
+    Log::Info("Error while fetching image from {}", address);
+    Log::Info(picture.error);
+  }
 }
 
 }  // namespace kelvor::IdentityAndSocial

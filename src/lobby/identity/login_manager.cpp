@@ -18,7 +18,6 @@ namespace {
 using DurvKit::Utility::LoadingScreen;
 
 constexpr const char* kLoggedInBeforeKey = "eiyrg32g3672tr3b";
-constexpr const char* kIdentityQuery = "me?fields=id,name,picture.width(256).height(256)";
 constexpr int kLeastGuestNumber = 1111;
 constexpr int kGuestNumberLimit = 9999;
 
@@ -111,8 +110,7 @@ Routine LoginManager::LogIn(Callback<bool> onFinish) {
   const GraphResult answer = co_await Answer<GraphResult>([this](auto done) {
     Social().Query(kIdentityQuery, {this, done});
   });
-  const std::optional<Identity> identity =
-      answer.error.empty() ? ReadGraphIdentity(answer.json) : std::nullopt;
+  const std::optional<Identity> identity = ReadGraphIdentity(answer);
   if (!identity) {
     ShowToast("Logged in but has prob!");
     co_await Finish(false, kAnsweredDelay, onFinish);
@@ -130,13 +128,7 @@ Routine LoginManager::LogIn(Callback<bool> onFinish) {
 
 Routine LoginManager::GetSpriteFromUrl(std::string address, std::function<void(Sprite)> callback) {
   DownloadedPicture picture;
-  if (!address.empty()) {
-    picture = co_await Answer<DownloadedPicture>([&](auto done) { DownloadPicture(address, {this, done}); });
-  }
-  if (picture.isNetworkError) {
-    Log::Info("Error while fetching image from {}", address);
-    Log::Info(picture.error);
-  }
+  co_await DownloadPortrait(address, picture);
   callback(picture.sprite);
 }
 

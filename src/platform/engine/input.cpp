@@ -7,7 +7,7 @@ namespace kelvor {
 Vec2 Input::PointerPosition() const { return pointer_ / kCanvasUnitsPerWorldUnit; }
 
 std::vector<InputEvent> Input::BeginFrame() {
-  backPressed_ = false;
+  backPressed_ = spacePressed_ = false;
   return std::exchange(queue_, {});
 }
 
@@ -17,6 +17,7 @@ void Input::Apply(const InputEvent& event) {
     pointer_ = event.position;
   if (event.kind == PointerDown || event.kind == PointerUp) pointerDown_ = event.kind == PointerDown;
   if (event.kind == Back) backPressed_ = true;
+  if (event.kind == Space) spacePressed_ = true;
 }
 
 }  // namespace kelvor

@@ -9,7 +9,7 @@
 namespace kelvor {
 
 struct InputEvent {
-  enum class Kind { PointerDown, PointerMove, PointerUp, Scroll, Text, Backspace, Enter, Back };
+  enum class Kind { PointerDown, PointerMove, PointerUp, Scroll, Text, Backspace, Enter, Back, Space };
 
   Kind kind;
   Vec2 position;     // pointer events and Scroll: in canvas units
@@ -29,6 +29,8 @@ class Input {
   bool IsPointerDown() const { return pointerDown_; }
   // True during the frame in which the back key went down.
   bool BackPressed() const { return backPressed_; }
+  // The same for the space bar, unless a text field has the keyboard.
+  bool SpacePressed() const { return spacePressed_; }
   // For a screen that covers the app: nobody else sees this frame's back key.
   void ConsumeBack() { backPressed_ = false; }
 
@@ -46,6 +48,7 @@ class Input {
   Vec2 pointer_;
   bool pointerDown_ = false;
   bool backPressed_ = false;
+  bool spacePressed_ = false;
 };
 
 }  // namespace kelvor

@@ -41,6 +41,8 @@ class SocialNetwork : public Service {
   virtual bool IsLoggedIn() const = 0;
   // None while logged out. A secret: never log or store it.
   virtual std::optional<std::string> AccessToken() const = 0;
+  // For a backend that is shown a token: the id of the account it was given to, unless it is not valid now.
+  virtual std::optional<std::string> AccountOfToken(const std::string& token) const = 0;
   virtual void LogOut() = 0;
 
   // A GET request to the network's graph.

@@ -105,4 +105,14 @@ T FromJson(std::string_view text, T record = {}) {
   return record;
 }
 
+// None in place of the exception.
+template <class T>
+std::optional<T> TryFromJson(std::string_view text) {
+  try {
+    return FromJson<T>(text);
+  } catch (const JsonError&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace kelvor

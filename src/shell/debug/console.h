@@ -27,6 +27,8 @@ class Console {
   }
 
  private:
+  static constexpr std::string_view NEW_LINE = "\n\n";
+
   struct Switch {
     bool on = kStartsOn;
   };

@@ -1,13 +1,8 @@
 #include "shell/ui/toast_notification.h"
 
-namespace kelvor::DurvKit::Utility {
+namespace kelvor {
 
-void ToastNotification::OnWake() {
-  BecomeInstance();
-  _initialPos = node().AnchoredPosition();
-}
-
-void ToastNotification::Show(std::string text, bool autoHide, float duration) {
+void ToastStrip::SlideIn(std::string text, bool autoHide, float duration) {
   _showSeq.Complete();
   // The end of a running slide-back would wipe the new message.
   _hideSeq.Kill();
@@ -21,11 +16,11 @@ void ToastNotification::Show(std::string text, bool autoHide, float duration) {
   _showSeq = show;
 }
 
-void ToastNotification::Hide() {
+void ToastStrip::Hide() {
   _hideSeq.Kill();
   _hideSeq = tween::MoveAnchored(this, node(), _initialPos, m_AnimationDuration)
                  .SetEase(Ease::InBack)
-                 .OnComplete([this] { m_Text->SetText("Toast Notification"); });
+                 .OnComplete([this] { m_Text->SetText(restingText_); });
 }
 
-}  // namespace kelvor::DurvKit::Utility
+}  // namespace kelvor

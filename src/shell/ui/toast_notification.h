@@ -6,9 +6,10 @@
 #include "platform/engine/single_instance.h"
 #include "platform/ui/text.h"
 
-namespace kelvor::DurvKit::Utility {
+namespace kelvor {
 
-class ToastNotification : public Component, public SingleInstance<ToastNotification> {
+// The motion that every kind of toast shares.
+class ToastStrip : public Component {
  public:
   float m_AnimationDuration = 0.25f;
   float m_ShowDuration = 1;
@@ -16,16 +17,40 @@ class ToastNotification : public Component, public SingleInstance<ToastNotificat
   Ref<Node> m_TargetPoint;
   Ref<Text> m_Text;
 
-  // Cuts a message on display short. A negative duration means m_ShowDuration.
-  void Show(std::string text, bool autoHide = true, float duration = -1);
   void Hide();
 
- private:
-  void OnWake() override;
+ protected:
+  // `restingText` replaces a message that has slid away.
+  explicit ToastStrip(const char* restingText) : restingText_(restingText) {}
 
+  void OnWake() override { _initialPos = node().AnchoredPosition(); }
+  void SlideIn(std::string text, bool autoHide, float duration);
+
+ private:
+  const char* restingText_;
   Vec2 _initialPos;
   Tween _showSeq;
   Tween _hideSeq;
+};
+
+}  // namespace kelvor
+
+namespace kelvor::DurvKit::Utility {
+
+class ToastNotification : public ToastStrip, public SingleInstance<ToastNotification> {
+ public:
+  ToastNotification() : ToastStrip("Toast Notification") {}
+
+  // Cuts a message on display short. A negative duration means m_ShowDuration.
+  void Show(std::string text, bool autoHide = true, float duration = -1) {
+    SlideIn(std::move(text), autoHide, duration);
+  }
+
+ private:
+  void OnWake() override {
+    ToastStrip::OnWake();
+    BecomeInstance();
+  }
 };
 
 }  // namespace kelvor::DurvKit::Utility

@@ -2,6 +2,7 @@
 
 #include "platform/engine/input.h"
 #include "platform/ui/visual.h"
+#include "table/cards/gestures.h"
 
 namespace kelvor::table {
 namespace {
@@ -24,11 +25,7 @@ void CardData::RevealCard(Action finishCallback, bool noAnimation) {
   CardVisual().Flip(noAnimation ? 0 : kRevealSeconds, std::move(finishCallback));
 }
 
-void CardData::CalculateDragOffset() {
-  const Vec2 pointer = Use<Input>().PointerPosition();
-  // A quick flick has left the card by the time it counts as a drag; the card must not trail behind it.
-  dragOffset = node().Contains(pointer) ? pointer - node().Position() : Vec2{};
-}
+void CardData::CalculateDragOffset() { dragOffset = GripOn(node()); }
 
 void CardData::UpdateCardDragPos() { node().SetPosition(Use<Input>().PointerPosition() - dragOffset); }
 
@@ -65,12 +62,6 @@ void CardData::Pose(float scale, float degrees, float seconds) {
               .Join(tween::Rotate(this, node(), degrees, seconds));
 }
 
-void CardData::ClearListeners() {
-  MORLAK_KIT::CardVisual& visual = CardVisual();
-  for (Event<>* event :
-       {&visual.OnPointerClickEvent, &visual.OnBeginDragEvent, &visual.OnDragEvent, &visual.OnEndDragEvent}) {
-    event->RemoveAll();
-  }
-}
+void CardData::ClearListeners() { ClearGestureListeners(CardVisual()); }
 
 }  // namespace kelvor::table

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 #include "journeys/classic/classic_journey.h"
@@ -85,6 +87,19 @@ TEST_F(ClassicTurn, ADropOffTheBoardComesBackAndTheTurnGoesOn) {
   EXPECT_EQ(player->Hand()[1], held);
   app->Drag("hand 1", "cell 1,2");
   ExpectPlayedOn({1, 2});
+}
+
+TEST_F(ClassicTurn, AFlickTakesTheCardAllTheWay) {
+  player->Flick("hand 1", "cell 1,2");
+  ExpectPlayedOn({1, 2});
+}
+
+TEST_F(ClassicTurn, CardsSlidingBackAcrossTheBoardAreNotPlayedAndEachFindASlot) {
+  const auto hand = player->Hand();
+  for (const char* slot : {"hand 2", "hand 0", "hand 3"}) player->Flick(slot, "opponent score");
+  app->Wait(0.3);
+  EXPECT_THAT(player->Hand(), testing::UnorderedElementsAreArray(hand));
+  EXPECT_EQ(player->Board().size(), 4u);
 }
 
 TEST_F(ClassicTurn, NeitherTheRulesNorTheExitQuestionStopsTheGame) {

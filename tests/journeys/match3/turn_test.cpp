@@ -1,7 +1,11 @@
+#include <cmath>
+#include <set>
+
 #include "journeys/match3/match3_journey.h"
 #include "lobby/chips/chip_system.h"
 #include "match3/game/km3_game_play_loop.h"
 #include "match3/hints/hint_controller.h"
+#include "match3/pieces/km3_board.h"
 #include "match3/ui/kelvor_gold_match_macking_lobby.h"
 #include "match3/ui/km3_ui_manager.h"
 #include "shell/game/game_manager.h"
@@ -37,6 +41,48 @@ TEST_F(Match3Journey, ADraggedCardIsOnTopAndComesBackFromOffTheBoard) {
   app->Drag("hand 0", "cell 2,2");
   app->Wait(0.6);
   EXPECT_EQ(player->Board().size(), 5u);
+}
+
+TEST_F(Match3Journey, AFlickTakesTheCardAllTheWay) {
+  LaunchToFirstTurn();
+  const std::string card = player->Hand()[2];
+  player->Flick("hand 2", "cell 4,0");
+  app->Wait(0.6);
+  EXPECT_EQ((player->Board()[{4, 0}]), card);
+}
+
+TEST_F(Match3Journey, TheBoardNamesTheBestCellAndRefusesOneOffTheGrid) {
+  LaunchToFirstTurn({});
+  auto& board = InScene<KM3Board>();
+  const KM3Player& seat = *InScene<KM3GamePlayLoop>().m_AllPlayers[0];
+  const Ref<KM3CardData> queen = seat.GetCardByHolderIndex(0);
+  // Below and above the ace and king of hearts are worth the same; the lower cell joined the edge first.
+  EXPECT_EQ(board.GetHighestBonusEdgeCell(*queen), std::pair(board.CellAt({1, 3}), 60));
+
+  EXPECT_THROW(board.SetCard(-1, 0, queen, {}, true), std::out_of_range);
+  EXPECT_THROW(board.SetCard(0, 8, queen, {}, true), std::out_of_range);
+  EXPECT_EQ(board.OpenCells.size(), 36u);
+}
+
+TEST_F(Match3Journey, TheComputerThinksForOneOfTwoTimesAndASeatWithoutABrainLetsItsTurnRunOut) {
+  LaunchToFirstTurn();
+  KM3Player& opponent = *InScene<KM3GamePlayLoop>().m_AllPlayers[1];
+  const auto thinkingTime = [&] {
+    const auto ringRuns = [&] { return opponent.m_LoadingPic->fillAmount > 0; };
+    player->AwaitTurn();
+    player->PlayBest(/*toLose=*/true);
+    app->WaitFor(ringRuns);
+    int frames = 0;
+    for (; ringRuns(); ++frames) app->Step();
+    return std::round(frames * Driver::kFrameSeconds * 10) / 10;
+  };
+  std::set<double> times;
+  for (int turn = 0; turn < 8; ++turn) times.insert(thinkingTime());
+  EXPECT_THAT(times, testing::ElementsAre(2.5, 3.5));
+
+  opponent.m_PlayerType = PlayerType::NO_BRAIN;
+  EXPECT_EQ(thinkingTime(), 30);
+  EXPECT_EQ(player->Board().size(), 4u + 8 * 2 + 1);
 }
 
 TEST_F(Match3Journey, ATurnThatRunsOutPassesWithTheHandWhole) {
@@ -80,6 +126,16 @@ TEST_F(Match3Journey, AssistHintsFromTheNextTurnOnAndItsCellScores) {
   ASSERT_TRUE(player->AwaitTurn());
   EXPECT_GT(player->ShownNumber("player score"), before);
   EXPECT_FALSE(app->Shows("hint"));
+}
+
+TEST_F(Match3Journey, AHintEndsWithItsTurnAlsoWhenAssistWasSwitchedOffMeanwhile) {
+  LaunchToFirstTurn();
+  app->Tap("assist");
+  app->Until("hint");
+  app->Tap("assist");
+  ASSERT_TRUE(app->WaitFor([&] { return !player->IsMyTurn(); }, 31));
+  app->Step();
+  EXPECT_FALSE(app->Shows("hint") || app->Shows("ping"));
 }
 
 TEST_F(Match3Journey, TheOlderHintPulsesOnlyInTheFirstThreeTurns) {

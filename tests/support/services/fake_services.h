@@ -52,6 +52,7 @@ class FakeSocialNetwork final : public SocialNetwork, public DelayedAnswers {
   GraphResult graphResult{
       R"({"id":"42","name":"Ada","picture":{"data":{"url":"http://127.0.0.1:7450/faces/42.png"}}})"};
   std::string token = "secret-token";
+  std::string accountId = "42";
 
   bool initialized = false;
   bool loggedIn = false;
@@ -66,6 +67,9 @@ class FakeSocialNetwork final : public SocialNetwork, public DelayedAnswers {
   bool IsLoggedIn() const override { return loggedIn; }
   std::optional<std::string> AccessToken() const override {
     return loggedIn ? std::optional(token) : std::nullopt;
+  }
+  std::optional<std::string> AccountOfToken(const std::string& shown) const override {
+    return AccessToken() == shown ? std::optional(accountId) : std::nullopt;
   }
   void LogOut() override { loggedIn = false; }
   void Query(const std::string& path, Callback<GraphResult> done) override;

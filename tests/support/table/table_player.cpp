@@ -107,6 +107,12 @@ void TablePlayer::Play(int handIndex, Place place) {
   app_.Drag(fmt::format("hand {}", handIndex), fmt::format("cell {},{}", place.first, place.second));
 }
 
+void TablePlayer::Flick(std::string_view from, std::string_view to) {
+  const Vec2 end = app_.CentreOf(to);
+  app_.PressAt(app_.CentreOf(from));
+  app_.Send({InputEvent::Kind::PointerUp, end});
+}
+
 void TablePlayer::PlayBest(bool toLose) {
   struct Choice {
     int worth;

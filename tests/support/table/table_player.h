@@ -23,6 +23,8 @@ class TablePlayer {
   bool AwaitTurn(double seconds = 120);
   // Drags a hand card to a cell and counts it as played.
   void Play(int handIndex, Place place);
+  // A drag so quick that its first movement is its last. It is not counted.
+  void Flick(std::string_view from, std::string_view to);
   // The move that earns most, or else the first; with `toLose`, the one that earns least.
   void PlayBest(bool toLose = false);
   // Until the score card shows, with any advertisement over it closed.

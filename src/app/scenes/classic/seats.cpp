@@ -15,15 +15,16 @@ using namespace theme;
 constexpr Vec2 kPlaqueSize{260, 244};
 constexpr float kRingSize = 140;
 constexpr float kPortraitY = 42;
-// A card and the distance between two slots, in the units of the hand.
+// A card and the room that its slot takes, in the units of the hand.
 constexpr Vec2 kHandCard = MORLAK_KIT::kCardSize * M3Globals::CARD_SIZE;
-constexpr float kSlotPitch = kHandCard.x * 1.06f;
+constexpr Vec2 kSlot = kHandCard * 1.06f;
 
 struct SeatLayout {
   // Begins the names of its objects.
   const char* owner;
   // In canvas units.
   float y, plaqueX, handX, cardWidth;
+  int slotsInRow;
   // Where the game puts the hand within its parent, and at what scale. The parent undoes both.
   Vec2 handShift;
   float handScale;
@@ -37,14 +38,17 @@ constexpr SeatLayout kNear{
     .plaqueX = -358,
     .handX = 140,
     .cardWidth = 166,
+    .slotsInRow = 4,
     .handShift = M3Globals::LOCAL_PLAYER_POOL_LOC_RIGHT + M3Globals::MAIN_PLAYER_POOL_TRANS,
     .handScale = M3Globals::MAIN_PLAYER_POOL_SCL,
     .handOrder = 1};
+// The score messages rise between its plaque and its hand, so the hand keeps to the corner.
 constexpr SeatLayout kFar{.owner = "opponent ",
                           .y = 620,
                           .plaqueX = 358,
-                          .handX = -210,
-                          .cardWidth = 130,
+                          .handX = -358,
+                          .cardWidth = 78,
+                          .slotsInRow = 2,
                           .handShift = M3Globals::LOCAL_PLAYER_POOL_LOC_LEFT,
                           .handScale = M3Globals::LOCAL_PLAYER_POOL_SCL_LEFT_RIGHT,
                           .handOrder = 0};
@@ -92,16 +96,33 @@ void BuildSeat(Node& object) {
 }
 
 void BuildHand(Node& object) {
-  const std::string name = std::string(LayoutAt(object).owner) + "hand";
+  const SeatLayout& layout = LayoutAt(object);
+  const std::string name = std::string(layout.owner) + "hand";
+  const Vec2 middle = Vec2(layout.slotsInRow - 1, rules::kHandSize / layout.slotsInRow - 1) / 2;
   auto& hand = object.SetName(name).Add<M3PlayerPool>();
   const auto addSlot = [&](int index) -> Node& {
-    Node& slot = object.AddChild(name + " " + std::to_string(index)).At((index - 1.5f) * kSlotPitch, 0);
-    return slot.SetSizeDelta(kHandCard * 1.06f).Add<Image>(Art("table/classic_cell")).node();
+    const Vec2 place = (Vec2(index % layout.slotsInRow, index / layout.slotsInRow) - middle) * kSlot;
+    Node& slot = object.AddChild(name + " " + std::to_string(index)).SetAnchoredPosition(place);
+    return slot.SetSizeDelta(kSlot).Add<Image>(Art("table/classic_cell")).node();
   };
   hand.pos1 = addSlot(0);
   hand.pos2 = addSlot(1);
   hand.pos3 = addSlot(2);
   hand.pos4 = addSlot(3);
+}
+
+// A tray under the computer's hand, and the four suits printed on the cloth beside it.
+void DecorateFarSide(Node& seats) {
+  constexpr float kSuitPitch = 84;
+  Node& side = seats.AddChild("far side").At(0, kFar.y);
+  Node& tray =
+      AddRounded(side, "tray", kPlaqueSize, kDeepClaret.WithAlpha(0.8f), 30).node().At(kFar.handX, 0);
+  AddOutline(tray, "edge", kPlaqueSize, kBrass.WithAlpha(0.5f), 30);
+  float x = -1.5f * kSuitPitch;
+  for (const char* suit : {"cards/spade", "cards/heart", "cards/club", "cards/diamond"}) {
+    AddPicture(side, "printed suit", suit, {64, 64}, kDeepClaret.WithAlpha(0.35f)).node().At(x, 0);
+    x += kSuitPitch;
+  }
 }
 
 Node& AddAnchor(Node& seats, const SeatLayout& layout) {
@@ -111,6 +132,7 @@ Node& AddAnchor(Node& seats, const SeatLayout& layout) {
 }  // namespace
 
 void AddClassicSeats(Node& seats, M3gameManager& manager) {
+  DecorateFarSide(seats);
   manager.player1Loc = AddAnchor(seats, kNear);
   manager.player2Loc = AddAnchor(seats, kFar);
   seats.Add<M3PlayerPoolBuilder>().PlayerPoolFab = BuildHand;

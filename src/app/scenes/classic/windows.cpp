@@ -7,6 +7,7 @@
 #include "classic/m3_globals.h"
 #include "classic/ui/m3_notifier.h"
 #include "classic/ui/m3_ui_manager.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/layout.h"
 
 namespace kelvor::scenes {
@@ -15,22 +16,35 @@ namespace {
 using namespace Match3;
 using namespace theme;
 
-constexpr Vec2 kMessageSize{450, 92};
+constexpr Vec2 kMessageSize{420, 84};
 constexpr Vec2 kResultRow{780, 180};
 
+// Messages slow down as they rise, so a total would catch up with its combo: the one before steps up.
+void MakeWayFor(const Node& message) {
+  constexpr float kStep = 0.6f, kStepSeconds = 0.25f;
+  const Node& notices = *message.Parent();
+  if (notices.ChildCount() < 2) return;
+  const Ref<Node> earlier = notices.ChildAt(notices.ChildCount() - 2);
+  const float from = earlier->Pivot().y;
+  tween::Value(earlier, from, from - kStep, kStepSeconds, [earlier](float y) {
+    earlier->SetPivot({0.5f, y});
+  });
+}
+
 void BuildMessage(Node& message) {
+  MakeWayFor(message);
   // Its path is fixed and would begin on the top row of cards; the pivot lifts it clear of them.
-  message.SetName("notice").SetSizeDelta(kMessageSize).SetPivot({0.5f, -0.4f});
+  message.SetName("notice").SetSizeDelta(kMessageSize).SetPivot({0.5f, -0.3f});
   message.Add<M3Notify>();
   message.Add<CanvasGroup>().alpha = 0.85f;
   Image& plate = message.Add<Image>(Art("ui/button_gold"));
   plate.slice = 56;
   plate.sliceScale = 0.8f;
-  AddLabel(message, "notice text", "", Sized(kTitle, 64), kMessageSize - Vec2{30, 0}, kBronze)
+  AddLabel(message, "notice text", "", Sized(kTitle, 58), kMessageSize - Vec2{30, 0}, kBronze)
       .node()
       .At(0, 4);
-  // White words without their plate need a shadow to be read over the cards.
-  Node& shade = message.AddChild("shade").Sized(860, 220);
+  // It sets white words without their plate off from the cloth.
+  Node& shade = message.AddChild("shade").Sized(600, 200);
   shade.Add<Image>(Art("ui/glow"), kDeepClaret);
   shade.Add<Canvas>(M3Globals::MASK_SORT_LAYER, M3Globals::MASK_SORT_INDEX);
 }

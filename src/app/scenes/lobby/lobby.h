@@ -9,6 +9,8 @@ namespace kelvor::scenes {
 
 // For the persistent scene, as the games reach for these too: identity, chips, profile and the windows below.
 void AddPlayerAccount(Node& root);
+// For the persistent scene: the profile that a backend sign-in fills, and its toast.
+void AddBackendProfile(Node& root);
 // For the lobby scene.
 void AddMainMenu(Node& root);
 

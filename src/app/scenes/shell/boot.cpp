@@ -4,6 +4,7 @@
 #include "lobby/boot/authentication_manager.h"
 #include "lobby/boot/initial_login_menu.h"
 #include "lobby/boot/internet_checker_v2.h"
+#include "lobby/identity/login_panel.h"
 
 namespace kelvor::scenes {
 namespace {
@@ -21,6 +22,29 @@ IdentityAndSocial::InitialLoginMenu& AddInitialLoginMenu(Node& boot) {
   return menu;
 }
 
+IdentityAndSocial::LoginPanel& AddOlderLoginPanel(Node& boot) {
+  Node& window = boot.AddChild("account panel").Stretched().SetActive(false);
+  auto& login = window.Add<IdentityAndSocial::LoginPanel>();
+  AddScrim(window)
+      .node()
+      .AddChild("account backdrop")
+      .Stretched()
+      .Add<Button>()
+      .OnClick.Bind(&login, [&login] { login.OnBlackBackgroundClicked(); });
+
+  Node& card = AddPanel(window, "account card", {860, 700}, "YOUR ACCOUNT");
+  card.GetOrAdd<PointerTarget>();
+  AddLabel(card, "account text", "Log in to keep your results and join the leaderboards.", kBody, {700, 120},
+           kMist)
+      .node()
+      .At(0, 125);
+  login.m_LoginWithFacebookButton = AddButton(card, "account login", "LOG IN", Tone::Gold, {660, 140});
+  login.m_LoginWithFacebookButton->node().At(0, -50);
+  login.m_GuestButton = AddButton(card, "account guest", "PLAY AS GUEST", Tone::Blue, {660, 140});
+  login.m_GuestButton->node().At(0, -215);
+  return login;
+}
+
 }  // namespace
 
 void AddBoot(Node& root) {
@@ -31,6 +55,7 @@ void AddBoot(Node& root) {
   auto& manager = boot.Add<IdentityAndSocial::AuthenticationManager>();
   manager.probeAddress = configuration.Resolve(configuration.bootProbeUrl);
   manager.m_InitialLoginMenu = AddInitialLoginMenu(boot);
+  manager.m_InitialLoginPanel = AddOlderLoginPanel(boot);
 }
 
 }  // namespace kelvor::scenes

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "drivers/local/secret.h"
 #include "platform/engine/input.h"
 #include "platform/service_screens/sign_in_sheet.h"
 #include "platform/storage/preferences.h"
@@ -39,7 +40,7 @@ void LocalSocialNetwork::FinishLogIn(std::optional<std::string> name) {
     Preferences& preferences = Use<Preferences>();
     if (preferences.GetString(kIdKey).empty()) preferences.SetString(kIdKey, RandomId());
     preferences.SetString(kNameKey, *name);
-    account_ = {preferences.GetString(kIdKey), *name};
+    account_ = {preferences.GetString(kIdKey), *name, NewSecret()};
   }
   answers_.Post([this, waiting = std::exchange(waiting_, {}), cancelled = !name] {
     onAppShown_(true);
@@ -47,10 +48,14 @@ void LocalSocialNetwork::FinishLogIn(std::optional<std::string> name) {
   });
 }
 
-// The same in every run, as nothing but the local backend ever checks it.
 std::optional<std::string> LocalSocialNetwork::AccessToken() const {
   if (!account_) return std::nullopt;
-  return "local-token-" + account_->id;
+  return account_->token;
+}
+
+std::optional<std::string> LocalSocialNetwork::AccountOfToken(const std::string& token) const {
+  if (AccessToken() != token) return std::nullopt;
+  return account_->id;
 }
 
 void LocalSocialNetwork::Query(const std::string& path, Callback<GraphResult> done) {

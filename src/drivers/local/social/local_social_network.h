@@ -18,6 +18,7 @@ class LocalSocialNetwork final : public SocialNetwork, public Tracked {
   void LogIn(const std::vector<std::string>& readPermissions, Callback<SocialLoginResult> done) override;
   bool IsLoggedIn() const override { return account_.has_value(); }
   std::optional<std::string> AccessToken() const override;
+  std::optional<std::string> AccountOfToken(const std::string& token) const override;
   void LogOut() override { account_.reset(); }
 
   void Query(const std::string& path, Callback<GraphResult> done) override;
@@ -32,6 +33,8 @@ class LocalSocialNetwork final : public SocialNetwork, public Tracked {
   struct Account {
     std::string id;
     std::string name;
+    // New at every login, and only ever in memory.
+    std::string token;
   };
 
   void OnInput(const InputEvent& event) override;

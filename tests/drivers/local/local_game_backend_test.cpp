@@ -1,0 +1,100 @@
+#include "drivers/local/backend/local_game_backend.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "platform/storage/files.h"
+#include "support/bench/bench.h"
+#include "support/services/fake_services.h"
+
+namespace kelvor::test {
+namespace {
+
+class LocalBackend : public Bench {
+ protected:
+  LocalBackend() { social.loggedIn = true; }
+
+  // Makes a call, and sees that it is answered once and not inside the call.
+  template <class T, class... Parameters, class... Args>
+  BackendAnswer<T> Ask(void (GameBackend::*call)(Parameters...), const Args&... args) {
+    std::vector<BackendAnswer<T>> answers;
+    (backend.*call)(args..., BackendReply<T>(lifetime, [&](auto& answer) { answers.push_back(answer); }));
+    EXPECT_TRUE(answers.empty());
+    app.Step();
+    EXPECT_EQ(answers.size(), 1u);
+    return answers.at(0);
+  }
+
+  BackendLogin LogInAs(std::string accountId) {
+    social.accountId = std::move(accountId);
+    return Ask<BackendLogin>(&GameBackend::LogIn, social.token, true).value;
+  }
+  BackendAnswer<FunctionResult> Report(const BackendContext& context, std::string result = kWin) {
+    return Ask<FunctionResult>(&GameBackend::RunFunction, context, "UpdateGameResult", result);
+  }
+
+  static constexpr const char* kWin = R"({"GameId":"1004","Status":0})";
+  FakeSocialNetwork& social = Provide<SocialNetwork, FakeSocialNetwork>();
+  GameBackend& backend = Provide<GameBackend, LocalGameBackend>();
+  const std::string file = DataFile(LocalGameBackend::kFileName);
+};
+
+TEST_F(LocalBackend, OnlyAValidTokenOrTicketOpensAnAccount) {
+  for (const std::string token : {"", "42", "secret-token "})
+    EXPECT_TRUE(Ask<BackendLogin>(&GameBackend::LogIn, token, true).error) << token;
+  EXPECT_TRUE(Ask<BackendLogin>(&GameBackend::LogIn, social.token, false).error);
+  EXPECT_FALSE(FileExists(file));
+
+  const BackendLogin first = LogInAs("42"), other = LogInAs("43"), again = LogInAs("42");
+  EXPECT_TRUE(first.newlyCreated && other.newlyCreated && !again.newlyCreated);
+  EXPECT_EQ(again.playerId, first.playerId);
+  EXPECT_NE(other.playerId, first.playerId);
+
+  const auto before = ReadFile(file);
+  for (const std::string& ticket : {std::string(), first.playerId, social.token})
+    EXPECT_TRUE(Report({ticket}).error);
+  for (const char* bad : {"", "{}", R"({"GameId":"1","Status":0})", R"({"GameId":"1004","Status":3})"})
+    EXPECT_TRUE(Report(first.context, bad).value.executionError) << bad;
+  EXPECT_EQ(ReadFile(file), before);
+}
+
+TEST_F(LocalBackend, BoardsRankByValueAndCentreOnThePlayer) {
+  BackendContext context;
+  for (int player = 1; const int wins : {1, 3, 0, 2, 3, 4}) {
+    context = LogInAs(std::to_string(player++)).context;
+    for (int i = 0; i < wins; ++i) Report(context);
+  }
+  const auto rows = [&](auto call, const auto& where) {
+    std::string text;
+    for (const auto& row :
+         Ask<Leaderboard>(call, context, LeaderboardRequest{"kelvor_wins", 3}, where).value.rows)
+      text += fmt::format("{}:{} ", row.position, row.playerId.back());
+    return text;
+  };
+  EXPECT_EQ(rows(&GameBackend::ReadBoardFrom, 0), "0:6 1:2 2:5 ");
+  EXPECT_EQ(rows(&GameBackend::ReadBoardFrom, 3), "3:4 4:1 ");
+  EXPECT_EQ(rows(&GameBackend::ReadBoardAround, "player-6"), "0:6 1:2 2:5 ");
+  EXPECT_EQ(rows(&GameBackend::ReadBoardAround, "player-5"), "1:2 2:5 3:4 ");
+  EXPECT_EQ(rows(&GameBackend::ReadBoardAround, "player-3"), "2:5 3:4 4:1 ");
+  EXPECT_EQ(rows(&GameBackend::ReadFriendsBoardAround, "player-5"), "0:5 ");
+}
+
+TEST_F(LocalBackend, AResultThatCannotBeWrittenIsAnErrorAndDoesNotCount) {
+  const BackendContext context = LogInAs("42").context;
+  std::filesystem::create_directory(file + ".new");
+  EXPECT_TRUE(Report(context).error);
+  std::filesystem::remove(file + ".new");
+  EXPECT_THAT(Report(context).value.json, testing::HasSubstr(R"("WinCount":1,)"));
+}
+
+TEST_F(LocalBackend, ADamagedFileIsSetAside) {
+  const BackendContext lost = LogInAs("42").context;
+  ReplaceFile(file, R"({"accounts":[{"playerId")");
+  EXPECT_TRUE(LogInAs("43").newlyCreated);
+  EXPECT_EQ(ReadFile(file + ".damaged"), R"({"accounts":[{"playerId")");
+  EXPECT_TRUE(Report(lost).error) << "the old session must not reach the new first player";
+}
+
+}  // namespace
+}  // namespace kelvor::test
