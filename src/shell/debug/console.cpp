@@ -3,10 +3,6 @@
 namespace kelvor::rich_line {
 namespace {
 
-// The markup of a colour and of the line's size.
-constexpr std::string_view _c = "<color=#", _l = ">", c_ = "</color>";
-constexpr std::string_view _s = "<size=25>", s_ = "</size>";
-constexpr std::string_view _SPC = " ";
 constexpr std::string_view _TTF = "KM3Con:";
 constexpr std::string_view _suffix = "KelvorMatch3";
 // The markup: a colour span opens with _c, the colour and _l; a size span with _s.

@@ -20,8 +20,7 @@ class Console {
   static bool& enable() { return Use<Switch>().on; }
 
  protected:
-  static constexpr std::string_view NEW_LINE = "\n\n";
-
+  // Writes the line and two line breaks.
   static void Write(std::string_view line) {
     if (enable()) Log::Info("{}{}", line, NEW_LINE);
   }
