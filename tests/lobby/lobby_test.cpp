@@ -6,6 +6,7 @@
 #include "lobby/effects/always_spin.h"
 #include "lobby/effects/color_swing.h"
 #include "lobby/effects/km3mp_console.h"
+#include "lobby/identity/login_backdrop.h"
 #include "lobby/identity/login_info.h"
 #include "lobby/wheel/spin_system.h"
 #include "platform/services/social_network.h"
@@ -82,6 +83,14 @@ TEST_F(LobbyParts, EachConsoleHasItsOwnSwitch) {
   EXPECT_THAT(log.Lines(),
               testing::ElementsAre("<size=25><color=#db0000>KM3Con:</color> <color=#4400ff>.KM3Deck</color> "
                                    "<color=#008bdb>deal</color> <color=#008c83>4</color></size>\n\n"));
+}
+
+TEST_F(LobbyParts, ABackdropIconRisesAndStartsAgainFromBelow) {
+  Node& icon = Open([](Node&) {}).AddChild("icon").At(40, 820);
+  icon.Add<IdentityAndSocial::FBLogInIcon>();
+  app.Wait(1.5);
+  EXPECT_EQ(icon.LocalPosition().x, 40);
+  EXPECT_NEAR(icon.LocalPosition().y, -1545 + 80, 4);
 }
 
 }  // namespace

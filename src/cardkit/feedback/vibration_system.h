@@ -25,6 +25,8 @@ struct Vibration {
   // As a one-shot effect where the device has those, else by the older call.
   static void Vibrate(std::int64_t milliseconds);
   static int GetAndroidVersion();
+  // Every device is reached through this bridge; one without a vibrator ignores it.
+  static constexpr bool isAndroid() { return true; }
 };
 
 class VibrationSystem : public Component, public SingleInstance<VibrationSystem> {

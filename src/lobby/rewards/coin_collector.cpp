@@ -24,9 +24,9 @@ Routine CoinCollector::Present(int amount, Callback<bool> callback, std::string 
   panel02->SetScale(kBounceFromScale);
   bounce_ = tween::Scale(this, panel02, customAnimScale, kBounceSeconds).SetEase(Ease::OutBounce);
 
-  co_await fade_.Open(this, *panel);
+  co_await FadeIn();
   co_await Clicked(collectButton);
-  co_await Completion([this](Action done) { fade_.Close(this, *panel, std::move(done)); });
+  co_await Completion([this](Action done) { FadeOut(std::move(done)); });
   co_await Completion([this](Action done) {
     CoinCollectAnimator::instance()->DoAnimation({0, 0}, chipCoutRT->Position(), std::move(done));
   });

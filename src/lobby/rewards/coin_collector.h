@@ -31,6 +31,8 @@ class CoinCollector : public Component, public SingleInstance<CoinCollector> {
   void OnWake() override { BecomeInstance(); }
   void OnStart() override { panel->SetActive(false); }
   Routine Present(int amount, Callback<bool> callback, std::string caption);
+  Tween FadeIn() { return fade_.Open(this, *panel); }
+  void FadeOut(Action hidden) { fade_.Close(this, *panel, std::move(hidden)); }
 
   WindowFade fade_;
   Tween bounce_;

@@ -33,7 +33,7 @@ class ScoreCardPanel : public Component, public SingleInstance<ScoreCardPanel> {
   Ref<Node> panelRoot;
   // What celebrates a win.
   Ref<Node> VFX;
-  Ease tweenEase = Ease::InOutQuad;
+  Ease tweenEase = Ease::InOutFlash;
   ScoreCardVisual card01;
   ScoreCardVisual card02;
   // Raised once the window is hidden. Listeners stay until they remove themselves or their owner is gone.

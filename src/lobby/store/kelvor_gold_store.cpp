@@ -8,13 +8,6 @@ namespace {
 constexpr float kRefreshDelay = 0.01f;
 constexpr float kOpenTabAlpha = 0.55f;
 
-template <class Item>
-void Refresh(const StoreShelf<Item>& shelf) {
-  shelf.Load();
-  shelf.SyncTiles();
-  shelf.SetSelectedSkin(shelf.SelectedSkin());
-}
-
 }  // namespace
 
 StoreShelf<BGContentPair> KelvorGoldStore::Backgrounds() {
@@ -49,13 +42,19 @@ void KelvorGoldStore::Init() {
 }
 
 void KelvorGoldStore::LateInit() {
-  Refresh(Backgrounds());
-  Refresh(Cards());
+  LoadBGContents();
+  LoadCARDContents();
+  SyncBGContentUI();
+  SyncCARDContentUI();
+  // Stores an index that lies within its list.
+  SetSelectedBGSkin(SelectedBGSkin());
+  SetSelectedCardSkin(SelectedCardSkin());
   SetCurrentState(StoreState::THEME_PANEL);
 }
 
 void KelvorGoldStore::SetCurrentState(StoreState state) {
   m_CurrentState = state;
+  if (state < StoreState::NONE || state > StoreState::THEME_PANEL) return;
   const Color open = (m_DonotOverideBtnColors ? kWhite : kBlack).WithAlpha(kOpenTabAlpha);
   const bool cards = state != StoreState::THEME_PANEL;
   const bool themes = state != StoreState::CARD_PANEL;

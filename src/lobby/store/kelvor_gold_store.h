@@ -44,6 +44,14 @@ class KelvorGoldStore : public Component, public SingleInstance<KelvorGoldStore>
   void SetCurrentState(StoreState state);
   void CardPanelBtnClick() { SetCurrentState(StoreState::CARD_PANEL); }
   void ThemePanelBtnClick() { SetCurrentState(StoreState::THEME_PANEL); }
+  // Between the items' states and their files, and from the items to the tiles.
+  void LoadBGContents() { Backgrounds().Load(); }
+  void LoadCARDContents() { Cards().Load(); }
+  void SaveBGContents() { Backgrounds().Save(); }
+  void SaveCARDContents() { Cards().Save(); }
+  void SyncBGContentUI() { Backgrounds().SyncTiles(); }
+  void SyncCARDContentUI() { Cards().SyncTiles(); }
+
   void BGContentClickSintner(const StoreContent& tile) { Backgrounds().Click(tile, this); }
   void CARDContentClickSintner(const StoreContent& tile) { Cards().Click(tile, this); }
   void ShowRewardAd(const WrapperAPI::RewardAdCallback& callback) {

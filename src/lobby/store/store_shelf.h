@@ -27,6 +27,7 @@ struct StoreShelf {
   void SyncTiles() const;
   // A missing or damaged file is replaced by what is known.
   void Load() const;
+  void Save() const;
   // `owner` waits for the advertisement that a locked tile takes.
   void Click(const StoreContent& tile, Owner owner) const;
 
@@ -34,7 +35,6 @@ struct StoreShelf {
   int SelectedIndex() const;
   void Select(int index) const;
   void TakeStates(const std::vector<StoreContentState>& states) const;
-  void Save() const;
 };
 
 }  // namespace kelvor::KelvorExtras

@@ -26,6 +26,8 @@ enum class Ease {
   InBounce,
   OutBounce,
   InOutBounce,
+  // A flash swings between start and end. A single swing, the only kind here, follows the quadratic curve.
+  InOutFlash = InOutQuad,
 };
 
 // Exactly 0 at t = 0 and exactly 1 at t = 1.

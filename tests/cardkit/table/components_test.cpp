@@ -6,9 +6,12 @@
 #include "cardkit/feedback/vibration_system.h"
 #include "cardkit/profiles/avatar_loader.h"
 #include "cardkit/scene/basic_message_box.h"
+#include "cardkit/scene/button_sound.h"
+#include "cardkit/scene/rate_us.h"
 #include "cardkit/scene/scene_guards.h"
 #include "platform/storage/preferences.h"
 #include "shell/settings/global_settings.h"
+#include "shell/sound/clip_tables.h"
 #include "support/bench/bench.h"
 
 namespace kelvor::test {
@@ -111,6 +114,59 @@ TEST_F(Kit, ARandomBackgroundIsOnePictureInTheStoredTint) {
     EXPECT_EQ(root.ChildAt(i).Require<Image>().sprite->name, root.ChildAt(0).Require<Image>().sprite->name);
     EXPECT_EQ(root.ChildAt(i).Require<Image>().color, Color(1, 0, 0));
   }
+}
+
+TEST_F(Kit, AHeldButtonShrinksFromItsOwnScaleAndClicksOnRelease) {
+  Node& root = Open([](Node& scene) {
+    scene.AddChild("player").Add<AudioManager>();
+    scene.Add<CommonUIAudioClips>().BUTTON_CLICK = {Sound("button_click")};
+    theme::MakeButton(scene.AddChild("button").Sized(200, 100).SetScale(2).SetRotation(10));
+  });
+  Node& button = *root.Find("button");
+  button.Require<ButtonSound>().punch = true;
+  const AudioSource& channel = root.Find("audio channel")->Require<AudioSource>();
+
+  // The second press comes while the first still springs back.
+  app.Tap("button");
+  app.PressAt({0, 0});
+  app.Wait(1);
+  EXPECT_FLOAT_EQ(button.Scale().x, 2 * 0.96f);
+  EXPECT_FALSE(channel.IsPlaying());
+  app.Release();
+  EXPECT_TRUE(channel.IsPlaying());
+  app.Wait(0.5);
+  EXPECT_EQ(button.Scale(), Vec2(2, 2));
+  EXPECT_FLOAT_EQ(button.Rotation(), 10);
+}
+
+TEST_F(Kit, WhatIsNoButtonClicksWithoutShrinking) {
+  Node& root = Open([](Node& scene) {
+    Node& picture = scene.AddChild("picture").Sized(200, 100);
+    picture.Add<Image>();
+    picture.Add<ButtonSound>();
+  });
+  app.PressAt({0, 0});
+  app.Wait(0.2);
+  EXPECT_EQ(root.Find("picture")->Scale(), Vec2(1, 1));
+  app.Release();
+  EXPECT_EQ(log.Count("No Button"), 1);
+  EXPECT_EQ(log.Count("Button Clicked"), 1);
+}
+
+TEST_F(Kit, EveryRateAnswerGoesOnAndOnlyRatingOpensTheStore) {
+  RateUs& rate = Open([](Node& scene) { scene.Add<RateUs>(); }).Require<RateUs>();
+  int followUps = 0;
+  const Action followUp = [&] { ++followUps; };
+  rate.ShowRateUSPopup();
+  rate.ShowRateUSPopup(followUp);
+  rate.OnLater(followUp);
+  rate.OnLater(followUp);
+  EXPECT_EQ(Use<Preferences>().GetInt("AskedToRate"), 2);
+  EXPECT_TRUE(app.device().openedUrls.empty());
+  rate.OnRate(followUp);
+  EXPECT_EQ(Use<Preferences>().GetInt("AlreadeRated"), 1);
+  EXPECT_THAT(app.device().openedUrls, ElementsAre(rate.storePage));
+  EXPECT_EQ(followUps, 4);
 }
 
 }  // namespace

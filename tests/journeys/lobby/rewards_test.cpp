@@ -2,6 +2,7 @@
 
 #include "journeys/lobby/lobby_journey.h"
 #include "lobby/analytics/km3_analytics.h"
+#include "lobby/rewards/coin_collector.h"
 #include "platform/engine/clock.h"
 #include "platform/ui/text.h"
 #include "shell/game/game_manager.h"
@@ -121,6 +122,26 @@ TEST_F(Rewards, OnlyTheEndOfAMatchBringsAnInterstitial) {
   KM3Analytics::MatchWin();
   app->Until("close ad", 10);
   EXPECT_EQ(analytics->events, (std::vector<std::string>{"kelvor_spin_button_click", "kelvor_match_win"}));
+}
+
+TEST_F(Rewards, RewardsThatComeTogetherEachWaitForATapOfTheirOwn) {
+  LaunchToLobby();
+  EnterAsGuest();
+  std::vector<int> paid;
+  for (const int amount : {10, 20, 30}) {
+    KelvorExtras::CoinCollector::instance()->CollectCoin(
+        amount, {&lifetime, [&paid, amount](bool) { paid.push_back(amount); }}, "REWARD");
+  }
+  std::vector<int> collected;
+  for (const int amount : {10, 20, 30}) {
+    app->Wait(2);
+    EXPECT_TRUE(app->Shows("+" + std::to_string(amount)));
+    app->Tap("collect");
+    app->Wait(2);
+    collected.push_back(amount);
+    EXPECT_EQ(paid, collected);
+  }
+  EXPECT_FALSE(app->Shows("collect"));
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "app/scenes/lobby/top_bar.h"
 #include "app/scenes/scenes.h"
+#include "app/theme/dialogs.h"
 #include "app/theme/widgets.h"
 #include "journeys/lobby/lobby_journey.h"
+#include "lobby/identity/new_login_panel.h"
 #include "lobby/profile/kelvor_gold_profile.h"
 #include "lobby/score/score_card_panel.h"
+#include "lobby/store/kelvor_gold_store.h"
+#include "lobby/wheel/spin_system.h"
 #include "platform/engine/scenes.h"
 
 namespace kelvor::test {
@@ -120,6 +124,45 @@ TEST_F(Screens, TheBackKeyReloadsTheLobbyAndPressesDoNotPileUp) {
   app->Wait(2);
   EXPECT_FALSE(before);
   EXPECT_EQ(Use<Scenes>().LoadedNames(), (std::vector<std::string>{scenes::kPersistent, scenes::kLobby}));
+}
+
+TEST_F(Screens, TheTopBarTakesTheHintSwitchOnlyWhenAskedTo) {
+  for (const auto& [ignored, hidden] : {std::pair{true, true}, {false, true}, {false, false}}) {
+    log.Clear();
+    Ref<ToggleSlider> hint;
+    Use<Scenes>().Open("table", [&, ignored = ignored, hidden = hidden](Node& root) {
+      UpperBarHandler& bar = scenes::AddTopBar(theme::AddSafeArea(root)).handler;
+      bar.hint_tg = hint = theme::AddSwitch(root, "hints");
+      bar.ignoreHint = ignored;
+      bar.hide_hint_tg = hidden;
+    });
+    app->Step();
+    EXPECT_EQ(hint->node().IsActive(), ignored || !hidden);
+    hint->OnToggleClicked();
+    EXPECT_EQ(log.Count("Toggle! True"), ignored ? 0 : 1);
+    Use<Scenes>().Unload("table");
+    app->Wait(0.5);
+  }
+}
+
+TEST_F(Screens, AWindowReopenedDuringItsFadeOutStaysOpenAndUsable) {
+  const auto wheel = SpinSystem::instance();
+  const auto store = KelvorGoldStore::instance();
+  const auto login = IdentityAndSocial::NewLoginPanel::instance();
+  const std::tuple<Action, const char*, const char*> windows[] = {
+      {[&] { wheel->Init(true); }, "close", "spin"},
+      {[&] { store->Init(); }, "close", "card backs"},
+      {[&] { login->Show(); }, "guest", "login"}};
+  for (const auto& [open, closeButton, content] : windows) {
+    open();
+    app->TapWhenReady(closeButton);
+    app->Wait(0.1);
+    open();
+    app->Wait(1);
+    ASSERT_TRUE(app->Shows(content)) << content;
+    app->TapWhenReady(closeButton);
+    app->UntilGone(content, 1);
+  }
 }
 
 }  // namespace

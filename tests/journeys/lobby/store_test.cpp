@@ -5,6 +5,8 @@
 #include "journeys/lobby/lobby_journey.h"
 #include "lobby/profile/kelvor_gold_profile.h"
 #include "lobby/store/kelvor_gold_store.h"
+#include "platform/engine/scenes.h"
+#include "platform/ui/image.h"
 #include "support/services/fake_services.h"
 
 namespace kelvor::test {
@@ -127,6 +129,19 @@ TEST_F(Store, AnUnreadableEndOfTheWaitEndsIt) {
   });
   app->TapWhenReady("wheel");
   app->Until("spin", 1);
+}
+
+TEST_F(Store, ASceneOpenedAfterTheChoiceWearsTheChosenBackground) {
+  LaunchLoggedIn();
+  OpenStore();
+  WatchAd("background 3");
+  Ref<Image> backdrop;
+  Use<Scenes>().Open("table", [&](Node& root) {
+    backdrop = root.Add<Image>();
+    root.Add<StoreBGUISync>();
+  });
+  app->Step();
+  EXPECT_EQ(backdrop->sprite, Art("backgrounds/skin_3"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "shell/motion/bg_gradient_controller.h"
 #include "shell/motion/shake_controller.h"
 #include "shell/motion/slide_menu.h"
+#include "shell/scenes/scene_transition.h"
 #include "support/bench/bench.h"
 
 namespace kelvor {
@@ -68,6 +69,26 @@ TEST_F(Motion, TheGradientAndTheRippleReachThePicture) {
     }
   }
   EXPECT_EQ(shaken, 20);
+}
+
+TEST_F(Motion, ASceneTransitionCoversTheScreenUntilItsFadeOutEnds) {
+  using DurvKit::SceneManagementSystem::SceneTransition;
+  Ref<SceneTransition> transition;
+  Open([&](Node& root) {
+    transition = root.Add<SceneTransition>();
+    transition->m_TransitionOutDuration = 1;
+    Node& cover = root.AddChild("cover");
+    transition->m_SceneTransitionCanvas = cover.Add<Canvas>();
+    transition->m_SceneTransitionImage = cover.Add<Image>();
+  });
+  const Image& cover = *transition->m_SceneTransitionImage;
+  EXPECT_FALSE(cover.node().IsActive());
+  app.Wait(transition->TransitIn() + 0.05);
+  EXPECT_EQ(cover.color.a, 1);
+  app.Wait(transition->TransitOut() - 0.1);
+  EXPECT_TRUE(cover.node().IsActive());
+  app.Wait(0.2);
+  EXPECT_FALSE(cover.node().IsActive());
 }
 
 }  // namespace

@@ -3,11 +3,16 @@
 
 #include <thread>
 
+#include "drivers/local/ads/house_ad_network.h"
 #include "drivers/local/courier.h"
 #include "drivers/local/journals/file_analytics.h"
 #include "platform/engine/engine.h"
+#include "platform/service_screens/house_ad_screen.h"
 #include "platform/services/device.h"
 #include "platform/services/http_client.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "shell/ads/kit_ad_manager.h"
 #include "shell/ads/test_ad_in_lobby.h"
 #include "shell/analytics/game_analytics.h"
@@ -37,9 +42,24 @@ struct CountingDevice : Device {
   bool Open(const std::string&) override { return ++opened; }
 };
 
+// The advertisement screen without its look.
+void AddBareAdScreen(Node& root) {
+  auto& screen = root.Add<HouseAdScreen>();
+  screen.campaigns.resize(1);
+  for (HouseAdScreen::Placement* placement : {&screen.banner, &screen.fullScreen}) {
+    Node& node = root.AddChild("placement").SetActive(false);
+    *placement = {node, node.Add<Image>(), node.Add<Text>(), node.AddChild("line").Add<Text>()};
+  }
+  screen.closeButton = root.AddChild("close").Add<Button>();
+  screen.countdown = root.AddChild("countdown");
+  screen.countdownText = screen.countdown->Add<Text>();
+  screen.countdownBar = screen.countdown->Add<Image>();
+}
+
 class ServiceThreads : public testing::Test {
  protected:
-  ServiceThreads() {
+  // Once the test has provided its advertising network.
+  void Start() {
     Provide<HttpClient, SilentHttp>();
     Provide<AnalyticsService, FileAnalytics>();
     Provide<SocialNetwork, test::FakeSocialNetwork>();
@@ -48,6 +68,7 @@ class ServiceThreads : public testing::Test {
   }
 
   void Build(Node& root) {
+    shell = root;
     root.Add<DurvKit::Analytics::SystemAnalyticsHandler>();
     root.Add<DurvKit::Analytics::GameAnalytics>();
     root.Add<KitAds>();
@@ -83,14 +104,16 @@ class ServiceThreads : public testing::Test {
             .m_BannerAdPosition = Game::BannerAdPosition::TOP};
   AppTemplate records{"shell", &lobby, {&game}};
   Engine engine{1, {.dataFolder = data.Path()}};
-  test::FakeAdNetwork& network = Provide<AdNetwork, test::FakeAdNetwork>();
   PushMessaging& push = Use<PushMessaging>();
   CountingDevice& device = Provide<Device, CountingDevice>();
   Courier& courier = Provide<Courier>(Delivery::OwnThread);
+  Ref<Node> shell;
   Lifetime lifetime;
 };
 
 TEST_F(ServiceThreads, CallbacksArriveWhileGamesOpenAndCloseAndTheAppQuits) {
+  test::FakeAdNetwork& network = Provide<AdNetwork, test::FakeAdNetwork>();
+  Start();
   constexpr int kRounds = 40;
   const auto mainThread = std::this_thread::get_id();
   int outcomes = 0;
@@ -123,6 +146,45 @@ TEST_F(ServiceThreads, CallbacksArriveWhileGamesOpenAndCloseAndTheAppQuits) {
   EXPECT_EQ(device.opened, kRounds);
 
   stirEverything();
+  engine.Quit();
+  EXPECT_EQ(log.Count("Exception"), 0);
+}
+
+TEST_F(ServiceThreads, TheHouseNetworkPaysWatchedAdvertisementsWhileBannersComeAndGo) {
+  Provide<AdNetwork, HouseAdNetwork>();
+  Use<Scenes>().Open("advertisements", AddBareAdScreen);
+  Start();
+  // It would put an interstitial on the screen whenever one loads.
+  shell->Require<TestAdInLobby>().DestroyImmediate();
+  HouseAdScreen& screen = *HouseAdScreen::instance();
+  AdManager& ads = *AdManager::instance();
+  std::string outcomes;
+  const Callback<> paid{&lifetime, [&] { outcomes += '+'; }};
+  const Callback<> canceled{&lifetime, [&] { outcomes += '-'; }};
+  const auto stirBanners = [&] {
+    ads.LoadAndShowBannerAd(true);
+    ads.HideBannerAd();
+    ads.LoadAndShowBannerAd(false);
+  };
+
+  constexpr int kRounds = 12;
+  for (int round = 0; round < kRounds; ++round) {
+    RunFramesUntilDelivered();
+    if (round % 4 == 0) GameManager::instance()->OpenGame(&game);
+    if (round % 4 == 2) GameManager::instance()->CloseGame();
+    ads.ShowRewardedAd(paid, canceled);
+    KitAds::instance()->ShowInterstitialAdForced();
+    stirBanners();
+    const int frames = round % 2 == 0 ? 60 : 1;
+    for (int frame = 0; frame < frames; ++frame) engine.RunFrame(0.1);
+    ASSERT_TRUE(screen.IsPresenting());
+    while (screen.IsPresenting()) screen.Close();
+    RunFramesUntilDelivered();
+    EXPECT_TRUE(screen.banner.root->IsActive());
+  }
+  EXPECT_EQ(outcomes, "+-+-+-+-+-+-");
+
+  stirBanners();
   engine.Quit();
   EXPECT_EQ(log.Count("Exception"), 0);
 }
