@@ -94,7 +94,11 @@ class SdlAudio::Mixer {
   std::vector<Request> waiting_;
   std::map<std::string, Mix_Chunk*> chunks_;
   std::array<std::optional<Voice>, kMostVoices> voices_;  // the latest of each channel
-  std::thread opener_{&Mixer::Open, this};
+  std::thread opener_{[this] {
+    Open();
+    // SDL frees its error buffer by itself only on threads of its own making.
+    SDL_TLSCleanup();
+  }};
 };
 
 SdlAudio::SdlAudio() = default;
