@@ -173,7 +173,8 @@ void MatchMakingLobbyController::MaintainanceBreak() {
 }
 
 void MatchMakingLobbyController::ExitToLobby() {
-  if (CalledOnce_ExitToLobby) return;
+  // A Permit that came after the watchdog still counts, and the others are on their way to the match.
+  if (CalledOnce_ExitToLobby || gameRequested_) return;
   if (Client().InRoom()) Xebug::Trace("ExitToLobby: InRoom");
   if (Client().InLobby()) Xebug::Trace("ExitToLobby: InLobby");
   if (Client().IsConnectedAndReady()) {

@@ -117,10 +117,10 @@ void MatchMakingLobbyController::LoadGameScene(const rooms::Member& sender) {
 
 void MatchMakingLobbyController::FinaleCheck(const rooms::Member& sender) {
   const bool isMaster = Client().IsMaster();
+  // Or one player could confirm twice by leaving and coming back.
+  std::erase_if(finalecheck, [](int actor) { return !Client().CurrentRoom()->Find(actor); });
   if (isMaster && finalecheck.insert(sender.actor).second) {
     if (finalecheck.size() > 1 || IsAloneWithBot()) {
-      // What the others say from now on is for the match's scene, which lets the queue run again.
-      Client().SetQueueRunning(false);
       View().Call(kPermit, CallTarget::All);
     } else {
       After(kArrivalWatchdog, [this] {
@@ -136,6 +136,9 @@ void MatchMakingLobbyController::FinaleCheck(const rooms::Member& sender) {
 
 void MatchMakingLobbyController::Permit(const rooms::Member& sender) {
   if (!IsFromMaster(sender)) return Log::Warning("Permit ignored: not from the master client");
+  // What the others say from now on is for the match's scene, which lets the queue run again. They may well
+  // be there first.
+  Client().SetQueueRunning(false);
   LoadGame();
 }
 

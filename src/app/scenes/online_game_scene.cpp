@@ -46,7 +46,8 @@ void AddWaitForDeal(const TableLook& look, KM3MPGameController& controller) {
   controller.OnClientReadyObservers.Bind(&wait, [&wait](int) { wait.SetActive(false); });
 }
 
-// Under the table, as the match starts whether or not the player looks at it.
+// Below the table, as the match starts whether or not the player looks at it. It is also drawn before the
+// table, whose felt thus hides the logo's farewell in the middle of the screen.
 void AddStartUp(Node& area, KM3MPUIManager& ui) {
   constexpr float kRowY = -kTableBottom - 150;
   ui.m_Logo = area.AddChild("logo").Anchored(Anchor::Top).At(-290, kRowY);
@@ -92,11 +93,11 @@ void BuildOnlineScene(Node& root) {
   const TopBar bar = AddTopBar(area);
   bar.back.OnClick.Set(&ui, [&ui] { ui.ShowExitWindow(); });
   bar.settings.OnClick.Set(&ui, [&ui] { ui.SettingsBtnClick(); });
+  AddStartUp(area, ui);
   const TableLook look = AddTable(area, board);
   board.m_CellTemplate = BuildCell;
   AddSeat(pool, look, ui, SeatSide::Near);
   AddSeat(pool, look, ui, SeatSide::Far);
-  AddStartUp(area, ui);
   AddHaltPanel(root, ui);
   const RulesWindow rules = AddTableUI(root, look, ui);
   for (Button* exit : {&rules.ok, &rules.close})

@@ -19,6 +19,8 @@ using namespace IdentityAndSocial;
 using DurvKit::GameManagementSystem::GameManager;
 
 constexpr float kLeaveDelay = 3.5f;
+// Asking a nearby server once a frame would, on a fast display, be taken for a flood.
+constexpr float kJoinRetryPause = 0.03f;
 constexpr int kMostTries = 3;
 constexpr int kLongestNickname = 24;
 
@@ -105,8 +107,11 @@ void MatchMakingLobbyMenu::TryJoinRoom() {
 }
 
 void MatchMakingLobbyMenu::OnJoinRandomFailed(const std::string&) {
-  TryJoinRoom();
   joinTimeout_.Cancel();
+  joinTimeout_ = Delay(kJoinRetryPause, [this] {
+    TryJoinRoom();
+    joinTimeout_.Cancel();
+  });
 }
 
 void MatchMakingLobbyMenu::TryCreateRoom() {
@@ -144,6 +149,7 @@ void MatchMakingLobbyMenu::LeaveAfterNotice(const std::string& notice) {
 
 void MatchMakingLobbyMenu::OnBack() {
   countdown_.Stop();
+  joinTimeout_.Cancel();
   LogWhereabouts("PUK_01");
   LeaveRoomAndLobby();
   LogWhereabouts("PUK_02");

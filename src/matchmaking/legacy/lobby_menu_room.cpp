@@ -17,6 +17,8 @@ using rooms::CallTarget;
 using rooms::RemoteCall;
 
 constexpr std::size_t kWaitingSlots = 4;
+// Each costs a download, and any member can announce as many as it likes.
+constexpr std::size_t kMostListed = 16;
 constexpr float kTakeOverDelay = 1.5f;
 constexpr float kNewMasterStartDelay = 1;
 constexpr char kWaitingForPlayers[] = "Waiting for players";
@@ -90,7 +92,7 @@ void MatchMakingLobbyMenu::SendProfile() {
 
 void MatchMakingLobbyMenu::LobbyProfileSync(const std::string& playerName, const std::string& profilePic) {
   Log::Info("RPC Player name - {}", playerName);
-  if (FindPlayer(profilePic)) return;
+  if (FindPlayer(profilePic) || m_Players.size() >= kMostListed) return;
   Log::Info("Player not already in list, Adding");
   AddPlayer(playerName, profilePic);
 }

@@ -112,7 +112,7 @@ void Communicator::OnClientPlayCard(int playerIdx, int cardIdx, const KelvorCard
 
 void Communicator::OnEvent(const rooms::RoomEvent& event) {
   Log::Info("Event Code :: {0}, {0}", event.code);
-  if (_localPlayerIndex == kNoSeat) return;
+  if (_localPlayerIndex == kNoSeat || !Client().InRoom()) return;
   switch (static_cast<EventCodes>(event.code)) {
     case EventCodes::CARD_DIST:
       return OnDeal(event);
@@ -141,6 +141,9 @@ void Communicator::OnDeal(const rooms::RoomEvent& event) {
   if (!deal) return;
   std::optional<KelvorCards> cards = CardsOf(*deal);
   if (!cards) return Log::Error("CARD_DIST not applied: it is not a whole pack");
+  // The server counts the seats from the master client of this moment.
+  if (Client().CurrentRoom()->Master() != allPlayers.front()->globalPlayerRef)
+    return Log::Error("CARD_DIST not applied: the master client has changed since the seats were bound");
   gameController->Init();
   cardDistributionDone = gameController->OnServerGameInitializeListener(0, std::move(*cards));
 }

@@ -14,6 +14,8 @@ namespace {
 using IdentityAndSocial::LoginManager;
 
 constexpr char kPlayerProfileSync[] = "PlayerProfileSync";
+// A member sends one. Each costs a download and the layout of a name of any length.
+constexpr int kMostProfiles = 3;
 
 constexpr float kLeastBotDisguiseSeconds = 30, kMostBotDisguiseSeconds = 80;
 constexpr float kBotMarkChance = 0.6f;
@@ -29,7 +31,7 @@ void KelvorPlayer::OnWake() {
     if (!globalPlayerRef || call.sender.actor != globalPlayerRef->actor) {
       return Log::Warning("PlayerProfileSync ignored: not from the seat's own member");
     }
-    PlayerProfileSync(call.args[0], call.args[1]);
+    if (++profilesReceived_ <= kMostProfiles) PlayerProfileSync(call.args[0], call.args[1]);
   };
   View().Handle(kPlayerProfileSync, 2, {this, sync});
 }

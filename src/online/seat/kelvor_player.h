@@ -68,6 +68,7 @@ class KelvorPlayer : public rooms::RoomListener, public ServerDrivenSeat {
 
   std::string m_Name = "Player";
   bool isLocalMember_ = false;
+  int profilesReceived_ = 0;
   RoutineHandle download_;
 };
 

@@ -99,6 +99,41 @@ TEST_F(Hostile, OnlyTheMasterClientLoadsTheGameAndEachMemberConfirmsOnce) {
   UntilAtTable();
 }
 
+TEST_F(Hostile, AMemberCannotConfirmTwiceByComingBack) {
+  Search();
+  UntilInRoom();
+  for (int visit = 0; visit < 2; ++visit) {
+    puppet.emplace(Server(), "Pia");
+    puppet->JoinRoom();
+    puppet->Call(kMatchmakingView, "FinaleCheck");
+    app->Wait(0.5);
+  }
+  EXPECT_EQ(wire->Sent("Permit"), 0);
+}
+
+TEST_F(Hostile, AMemberThatMakesItselfMasterWhileTheSceneLoadsGetsNoMatchWithSwappedSeats) {
+  Search();
+  LetPuppetJoin();
+  ASSERT_TRUE(app->WaitFor([&] { return wire->Sent("LoadGameScene") > 0; }));
+  puppet->Call(kMatchmakingView, "FinaleCheck");
+  puppet->ClaimMaster();
+  puppet->Raise(START_GAME, kStartGameContent);
+  puppet->Raise(START_TIMER, R"({"PlayerIndex":0})");
+  UntilAtTable();
+  ExpectToast("Connection Error!", 10);
+  EXPECT_EQ(log.Count("CARD_DIST not applied"), 1);
+  ExpectWayBackToPlay();
+}
+
+TEST_F(Hostile, AFloodOfProfilesCostsOnlyAFewDownloads) {
+  PlayPuppet();
+  const int before = Server().HttpRequestCount();
+  for (int i = 0; i < 100; ++i)
+    puppet->Call(kFirstSeatView + 1, "PlayerProfileSync", {"Pia", FaceUrl(std::to_string(i))});
+  app->Wait(0.5);
+  EXPECT_LT(Server().HttpRequestCount() - before, 10);
+}
+
 TEST_F(Hostile, AMasterClientThatPermitsTwiceLoadsTheGameOnce) {
   puppet.emplace(Server(), "Pia");
   puppet->CreateRoom();

@@ -1,5 +1,5 @@
 // Online matches that run their course.
-#include "online/game/km3mp_game_controller.h"
+#include "online/ui/km3mp_ui_manager.h"
 #include "support/online/online_journey.h"
 #include "support/services/fake_services.h"
 
@@ -15,6 +15,14 @@ class OnlineMatch : public OnlineJourney {
     ASSERT_EQ(wire->finalScores.size(), 2u);
     EXPECT_EQ(seat.ShownNumber("player score"), wire->finalScores[index]);
     EXPECT_EQ(seat.ShownNumber("opponent score"), wire->finalScores[1 - index]);
+  }
+
+  bool IsBehindFelt(Node& object) {
+    const Ref<Node> felt = app->Find("felt");
+    const Rect bounds = object.CanvasBounds();
+    const std::vector<Ref<Node>> drawn = app->ShownObjects();
+    return felt->CanvasBounds().Contains(bounds.min) && felt->CanvasBounds().Contains(bounds.max) &&
+           std::ranges::find(drawn, Ref(object)) < std::ranges::find(drawn, felt);
   }
 
   void PlayOutBothSeats() {
@@ -60,7 +68,10 @@ TEST_F(OnlineMatch, AgainstABotWithANameAndAFaceToTheScoreCardAndBack) {
 TEST_F(OnlineMatch, TwoPlayersSeeEachOtherAndEndAlikeThoughEveryFrameIsDelayed) {
   LaunchLoggedIn();
   LaunchRival();
+  // The start is four hops that must fit into the 4 s watchdog.
+  Server().SetDelays(0s, 900ms);
   PlayRival();
+  app->Wait(3);
   EXPECT_EQ(app->TextOf("opponent name"), "Ben");
   EXPECT_EQ(rival->TextOf("opponent name"), "Ada");
   const auto face = [](Driver& driver, const char* portrait) { return PictureIn(driver, portrait)->rgba; };
@@ -74,6 +85,43 @@ TEST_F(OnlineMatch, TwoPlayersSeeEachOtherAndEndAlikeThoughEveryFrameIsDelayed) 
   ExpectServersResult(*rivalPlayer, 1);
   EXPECT_EQ(Chips(), kChipsAtTable - 200);
   EXPECT_EQ(rivalPlayer->ShownNumber("chips"), kChipsAtTable + 400);
+}
+
+TEST_F(OnlineMatch, WhatAMasterClientSaysAtTheTableWaitsForAMemberWhoseSceneLoadsLater) {
+  LaunchLoggedIn();
+  puppet.emplace(Server(), "Nickname");
+  puppet->CreateRoom();
+  Search();
+  UntilInRoom();
+  puppet->Call(kMatchmakingView, "Permit");
+  puppet->Call(kFirstSeatView, "PlayerProfileSync", {"Pia", FaceUrl("pia")});
+  puppet->Raise(EventCodes::START_TIMER, R"({"PlayerIndex":0})");
+  puppet->Raise(EventCodes::START_GAME, KelvorMatch3MP::kStartGameContent);
+  UntilAtTable();
+  app->Until("opponent name", 5);
+  EXPECT_EQ(app->TextOf("opponent name"), "Pia");
+  EXPECT_FALSE(PictureIn(*app, "opponent portrait")->rgba.empty());
+}
+
+TEST_F(OnlineMatch, AMasterClientDealsWhetherTheOtherSceneLoadsEarlierOrMuchLater) {
+  LaunchLoggedIn();
+  for (const double lateBy : {0, 7}) {
+    Search();
+    LetPuppetJoin();
+    const int earlier = wire->Sent("LoadGameScene");
+    ASSERT_TRUE(app->WaitFor([&] { return wire->Sent("LoadGameScene") > earlier; }));
+    puppet->Call(kMatchmakingView, "FinaleCheck");
+    app->Wait(lateBy);
+    puppet->Call(kFirstSeatView + 1, "PlayerProfileSync", {"Pia-Marie", FaceUrl("pia")});
+    puppet->Call(kMatchView, "PlayerReady");
+    puppet->Raise(EventCodes::START_TIMER, R"({"PlayerIndex":1})");
+    UntilAtTable();
+    ASSERT_TRUE(player->AwaitTurn(5));
+    EXPECT_EQ(app->TextOf("opponent name"), "Pia-Marie");
+    app->Tap("back");
+    app->TapWhenReady("yes");
+    ArriveIn(scenes::kLobby);
+  }
 }
 
 TEST_F(OnlineMatch, ATieGoesToTheLowerSeat) {
@@ -96,9 +144,9 @@ TEST_P(DelayedMatch, EndsWithTheServersBoardAndScores) {
   server = std::make_shared<server::MemoryServer>(
       server::MatchOptions{.seed = static_cast<std::uint64_t>(GetParam()), .botDelay = 0s});
   LaunchLoggedIn();
+  Server().SetDelays(0s, 2s);
   Search();
   UntilAtTable();
-  Server().SetDelays(0s, 2s);
   player->PlayToEnd();
   ExpectServersResult(*player, 0);
   EXPECT_EQ(Chips(), kChipsAtTable + (wire->finalScores.at(0) >= wire->finalScores.at(1) ? 400 : -200));
@@ -179,14 +227,35 @@ TEST_F(OnlineMatch, TheStartUpScreenLeavesTheTableFreeAndPlaysItsLogoOnce) {
     if (!first) app->TapWhenReady("settings");
     app->TapWhenReady(first ? "how to play" : "rules");
     app->TapWhenReady("ok");
-    app->Wait(0.7);
-    EXPECT_EQ(app->Shows("logo picture"), first);
-    app->Wait(1);
+    bool played = false;
+    app->WaitFor(
+        [&] {
+          const Ref<Node> logo = app->Find("logo picture");
+          played |= static_cast<bool>(logo);
+          EXPECT_TRUE(!logo || IsBehindFelt(*logo));
+          return false;
+        },
+        2);
+    EXPECT_EQ(played, first);
     EXPECT_FALSE(app->Shows("logo picture"));
   }
   player->PlayBest();
   ASSERT_TRUE(player->AwaitTurn());
   EXPECT_EQ(wire->board.size(), 6u);
+}
+
+// No shipped button offers it: the reloaded scene has no room.
+TEST_F(OnlineMatch, PlayAgainIsNotedOnlyAfterADealAndEndsInTheLobby) {
+  LaunchLoggedIn();
+  for (const bool dealt : {false, true}) {
+    dealt ? PlayBot() : MeetPuppet();
+    InScene<KelvorMatch3MP::KM3MPUIManager>().OnPlayAgainClick();
+    app->Wait(1);
+    EXPECT_EQ(table::TakeWasInGame("KelvorMatch3"), dealt);
+    ExpectToast("Connection Error!", 10);
+    puppet.reset();
+    ArriveIn(scenes::kLobby, 3);
+  }
 }
 
 }  // namespace

@@ -105,6 +105,30 @@ TEST_F(WaysOut, TheGuestNeverConfirms) {
   ExpectWayBackToPlay();
 }
 
+TEST_F(WaysOut, AGuestThatConfirmsAtTheLastMomentStillGetsItsMatch) {
+  Search();
+  LetPuppetJoin();
+  ExpectToast("FinaleCheck: Server disconnected, Please try again!", 11);
+  // The exit step falls due while the match's scene is coming up.
+  app->Wait(0.95);
+  puppet->Call(kMatchmakingView, "FinaleCheck");
+  app->Wait(2);
+  EXPECT_TRUE(app->IsLoaded(scenes::kOnline));
+  EXPECT_TRUE(Use<rooms::RoomClient>().InRoom());
+}
+
+TEST_F(WaysOut, TheHostLeavesWhileTheSceneLoads) {
+  puppet.emplace(Server(), "Pia");
+  puppet->CreateRoom();
+  Search();
+  UntilInRoom();
+  puppet->Call(kMatchmakingView, "Permit");
+  puppet.reset();
+  UntilAtTable();
+  ExpectToast("Connection Error!", 10);
+  ExpectWayBackToPlay();
+}
+
 TEST_F(WaysOut, TheOpponentLeavesBeforeTheDeal) {
   MeetPuppet();
   puppet.reset();

@@ -5,6 +5,7 @@
 #include "app/scenes/cards/seat_identities.h"
 #include "app/theme/palette.h"
 #include "app/theme/widgets.h"
+#include "lobby/boot/authentication_manager.h"
 #include "platform/services/remote_settings.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/effects/animator.h"
@@ -28,6 +29,7 @@ void BuildScreen(Node& root) {
     *button = AddButton(root, name, name, Tone::Blue);
     (*button)->node().At(0, y -= 160);
   }
+  menu.m_LoginButton->OnClick.Set(&menu, [&menu] { menu.OnLoginClicked(); });
   menu.m_LoadingImage = AddSpinner(root, 80);
   menu.m_MessageBox = AddLabel(root, "message", "", kLabel, {1000, 60});
   menu.waitingTimer = AddLabel(root, "timer", "", kLabel, {200, 60});
@@ -138,6 +140,22 @@ TEST_F(OlderScreen, EachFailureOffersARetry) {
   app->Until("Matchmaking failed");
   EXPECT_EQ(wire->Sent("Unknown"), 3);
   EXPECT_TRUE(app->Shows("retry"));
+}
+
+TEST_F(OlderScreen, TheLoginButtonStartsTheSignInAndTheSearchTogether) {
+  app->device().networkAvailable = false;
+  DurvKit::GameManagementSystem::GameManager::instance()->OpenGame(&Use<Catalogue>().online);
+  app->Until("No Internet!");
+  app->device().networkAvailable = true;
+  int signIns = 0;
+  IdentityAndSocial::AuthenticationManager::instance()->OnAuthenticationFinish.Add(
+      lifetime, [&](auto&, const auto&) { ++signIns; });
+
+  app->TapWhenReady("sign in");
+  app->Until("Waiting for players");
+  EXPECT_FALSE(app->Shows("sign in") || app->Shows("retry"));
+  EXPECT_EQ(signIns, 1);
+  EXPECT_LT(wire->Sent("joinRandom"), 5 * server::kFramesPerSecond);
 }
 
 TEST_F(OlderScreen, APauseAndMaintenanceLeadToTheLobby) {

@@ -132,6 +132,18 @@ TEST_F(LegacySeat, SendsTakesBackAndReplaysInAServersTurns) {
   EXPECT_THAT(ended, ElementsAre(1, 1));
 }
 
+TEST_F(Unwired, ABotMayOwnUpAfterHalfAMinuteOrMoreAndThenHidesAgain) {
+  KelvorPlayer& seat = *KM3MPPlayerPool::instance()->m_AllPlayers[1];
+  // Several at once, so that one of them is all but sure to.
+  for (int i = 0; i < 10; ++i) seat.BotProfileSync("Noor", "");
+  const auto isMarked = [&] { return seat.Name() != "Noor"; };
+  EXPECT_FALSE(app->WaitFor(isMarked, 29.9));
+  EXPECT_TRUE(app->WaitFor(isMarked, 51));
+  EXPECT_EQ(seat.Name(), "Noor (Bot)");
+  app->Wait(91);
+  EXPECT_FALSE(isMarked());
+}
+
 TEST_F(Unwired, TheMimicDrivesTheControllerAndItsEmptyScoreListIsRefused) {
   auto& mimic = root->Add<KM3MPServerMimic>();
   auto& controller = *(mimic.gameController = InScene<KM3MPGameController>());

@@ -64,6 +64,8 @@ void Puppet::CreateRoom(int seats) {
 
 void Puppet::JoinRoom() { link_->Send(R"({"op":"joinRandom"})"); }
 
+void Puppet::ClaimMaster() { link_->Send(R"({"op":"claimMaster"})"); }
+
 void Puppet::Call(int view, const std::string& method, const std::vector<std::string>& args) {
   link_->Send(
       Json{{"op", "call"}, {"view", view}, {"method", method}, {"args", args}, {"target", "others"}}.dump());

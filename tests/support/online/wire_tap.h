@@ -43,6 +43,7 @@ class Puppet {
 
   void CreateRoom(int seats = 2);
   void JoinRoom();
+  void ClaimMaster();
   void Call(int view, const std::string& method, const std::vector<std::string>& args = {});
   void Raise(EventCodes code, const std::string& content);
 
