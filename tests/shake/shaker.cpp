@@ -9,6 +9,7 @@
 #include "platform/ui/stage.h"
 #include "support/services/fake_ad_network.h"
 #include "support/services/fake_services.h"
+#include "support/table/table_player.h"
 
 namespace kelvor::test {
 namespace {
@@ -32,6 +33,7 @@ void Shaker::Run(double seconds) {
   while (Seconds() < seconds) {
     // A calm spell plays matches to their end; a wild one interrupts everything.
     const bool calm = Chance(0.35f);
+    playsWell_ = Chance(0.6f);
     const float wildness = calm ? 0.01f : random_.Between(0.3f, 1);
     const double end = Seconds() + (calm ? random_.Between(200, 500) : random_.Between(10, 120));
     while (Seconds() < end) {
@@ -120,6 +122,8 @@ void Shaker::Rattle() {
 void Shaker::PlayOn() {
   if (app_->Shows("close ad") && Chance(0.9f)) return;
   if (TapFirstOf({"close ad", "collect", "continue", "no", "ok"})) return;
+  TablePlayer player(*app_);
+  if (playsWell_ && player.IsMyTurn() && player.HasAMove() && Chance(0.8f)) return player.PlayBest();
   if (!app_->IsLoaded(scenes::kLobby) && Chance(0.97f)) return DragACard(true);
   constexpr const char* kRoads[] = {"login", "play", "play online", "classic"};
   if (!TapFirstOf({kRoads[random_.Range(0, std::size(kRoads))]}) && Chance(0.3f)) TapAnyControl();

@@ -48,6 +48,7 @@ class Shaker {
   std::unique_ptr<HeadlessApp> app_;
   long frames_ = 0;
   int launches_ = 0;
+  bool playsWell_ = false;
   std::map<std::string, long> framesByScene_;
 };
 

@@ -6,7 +6,6 @@
 #include "lobby/wheel/spin_system.h"
 #include "platform/engine/input.h"
 #include "shell/game/game_manager.h"
-#include "shell/scenes/loading_screen.h"
 #include "shell/ui/settings_popup.h"
 #include "shell/ui/toast_notification.h"
 
@@ -27,10 +26,7 @@ void KelvorMenu::OnStart() {
 }
 
 void KelvorMenu::OnUpdate() {
-  if (!Use<Input>().BackPressed()) return;
-  // Behind the loading screen every press would queue one more reload, or close the game that is opening.
-  const auto loading = DurvKit::Utility::LoadingScreen::instance();
-  if (!loading || !loading->m_Background->IsActive()) LoadLobbyScene();
+  if (Use<Input>().BackPressed()) LoadLobbyScene();
 }
 
 void KelvorMenu::LoadSinglePlayerScene() {

@@ -27,8 +27,8 @@ class Input {
   // In world units.
   Vec2 PointerPosition() const;
   bool IsPointerDown() const { return pointerDown_; }
-  // True during the frame in which the back key went down.
-  bool BackPressed() const { return backPressed_; }
+  // True during the frame in which the back key went down, unless a BackKeyShield shows.
+  bool BackPressed() const { return backPressed_ && backKeyShields_ == 0; }
   // The same for the space bar, unless a text field has the keyboard.
   bool SpacePressed() const { return spacePressed_; }
   // For a screen that covers the app: nobody else sees this frame's back key.
@@ -40,12 +40,14 @@ class Input {
   bool wantsText = false;
 
  private:
+  friend class BackKeyShield;
   friend class Engine;
   std::vector<InputEvent> BeginFrame();
   void Apply(const InputEvent& event);
 
   std::vector<InputEvent> queue_;
   Vec2 pointer_;
+  int backKeyShields_ = 0;
   bool pointerDown_ = false;
   bool backPressed_ = false;
   bool spacePressed_ = false;

@@ -95,6 +95,7 @@ TEST_F(ClassicJourney, LeavingInAnyPhaseEndsInAQuietLobby) {
 TEST_F(ClassicJourney, TheBackKeyDoesNothingWhileTheGameIsOpening) {
   LaunchToMenu();
   app->TapWhenReady("classic");
+  app->Back();
   app->Until("loading screen");
   while (app->Shows("loading screen")) app->Back();
   app->Wait(3);

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
@@ -63,6 +65,10 @@ std::vector<std::string> TablePlayer::Hand() {
 int TablePlayer::ShownNumber(std::string_view target) {
   const std::string text = app_.TextOf(target);
   return std::stoi(text.substr(text.find_last_of(' ') + 1));
+}
+
+bool TablePlayer::HasAMove() {
+  return Board().size() < Cells().size() && std::ranges::any_of(Hand(), std::not_fn(&std::string::empty));
 }
 
 bool TablePlayer::IsMyTurn() {

@@ -18,6 +18,8 @@ class TablePlayer {
   int ShownNumber(std::string_view target);
 
   bool IsMyTurn();
+  // Whether there is a card on the hand and a cell for it.
+  bool HasAMove();
   // Waits for the near seat's turn and counts what the opponent played; false if the game ended instead.
   // Throws if neither comes.
   bool AwaitTurn(double seconds = 120);

@@ -3,23 +3,20 @@
 #include "app/theme/widgets.h"
 #include "classic/loading/loading_screen.h"
 #include "classic/loading/scene_loader.h"
-#include "platform/engine/input.h"
+#include "platform/ui/back_key_shield.h"
 
 namespace kelvor::scenes {
 namespace {
 
 using namespace theme;
 
-// While the cover shows, the logo fades with it and the scene under it gets no back key.
+// While the cover shows, the logo fades with it.
 class Cover : public Component {
  public:
   Ref<Image> logo;
 
  private:
-  void OnUpdate() override {
-    logo->color.a = node().Require<Image>().color.a;
-    Use<Input>().ConsumeBack();
-  }
+  void OnUpdate() override { logo->color.a = node().Require<Image>().color.a; }
 };
 
 }  // namespace
@@ -36,6 +33,7 @@ void AddClassicLoader(Node& root) {
 
   Node& cover = screen.m_Background->node().SetName("loading screen").SetActive(false);
   cover.Add<PointerTarget>();
+  cover.Add<BackKeyShield>();
   Image& logo = AddPicture(cover, "loading logo", "logo", {660, 515}, kUnseen);
   logo.node().At(0, 200);
   cover.Add<Cover>().logo = logo;

@@ -1,5 +1,6 @@
 #include "app/scenes/shell/shell.h"
 #include "app/theme/widgets.h"
+#include "platform/ui/back_key_shield.h"
 #include "shell/debug/xebug.h"
 #include "shell/scenes/loading_screen.h"
 #include "shell/ui/toast_notification.h"
@@ -16,6 +17,7 @@ void AddLoadingScreen(Node& root) {
 
   Node& cover = AddBackground(layer).node().SetName("loading screen").SetActive(false);
   cover.Add<PointerTarget>();
+  cover.Add<BackKeyShield>();
   screen.m_Background = cover;
   AddPicture(cover, "loading logo", "logo", {660, 515}).node().At(0, 200);
   screen.m_Slider = AddProgressBar(cover, "progress", {620, 28});
