@@ -68,7 +68,8 @@ Routine PlayerProfile::GetSpriteFromUrl(std::string address, std::function<void(
   profilePictureDownloadRunning = true;
   DownloadedPicture picture;
   co_await DownloadPortrait(address, picture);
-  picture.error.empty() || picture.isNetworkError ? callback(picture.sprite) : UpdateProfilePicture();
+  const bool isStale = !picture.error.empty() && !picture.isNetworkError;
+  isStale ? UpdateProfilePicture() : callback(picture.sprite);
   profilePictureDownloadRunning = false;
 }
 

@@ -1,6 +1,8 @@
 // The chat, the panels, the wallet and the sound player.
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "cardkit/tricks/chat/chat_manager.h"
 #include "cardkit/tricks/extras/basic_audio_manager.h"
 #include "cardkit/tricks/extras/coin_system.h"
@@ -124,7 +126,7 @@ TEST_F(TrickTable, TheWinnersGlowsTurnUntilTheBoardIsHidden) {
   EXPECT_EQ(board.lose_glow->Rotation(), 0);
 }
 
-TEST_F(TrickTable, TheWalletStoresEveryChangeAndNeverFallsBelow500) {
+TEST_F(TrickTable, TheWalletStoresEveryChangeAndStaysWithinItsBounds) {
   const auto addWallet = [](Node& root) {
     CoinSystem& wallet = root.AddChild("wallet").Add<CoinSystem>();
     wallet.m_CoinText = wallet.node().Add<Text>();
@@ -139,6 +141,14 @@ TEST_F(TrickTable, TheWalletStoresEveryChangeAndNeverFallsBelow500) {
     wallet.DeductCoins();
     EXPECT_EQ(Use<Preferences>().GetInt("CoinData"), after);
   }
+
+  // A stored balance can be anything, and must not wrap round at either end.
+  wallet.TotalCoins = INT_MAX - 1;
+  wallet.AddCoins();
+  EXPECT_EQ(Use<Preferences>().GetInt("CoinData"), INT_MAX);
+  wallet.TotalCoins = INT_MIN;
+  wallet.DeductCoins();
+  EXPECT_EQ(wallet.m_CoinText->GetText(), "500");
 }
 
 TEST_F(TrickTable, AChannelPlaysOneSoundAtATimeAndDoesNotRestartIt) {

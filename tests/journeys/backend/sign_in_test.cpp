@@ -156,6 +156,22 @@ TEST_F(BackendSignIn, TheOlderPanelLogsInOrStepsAside) {
   EXPECT_THAT(endings, ElementsAre(NONE));
 }
 
+TEST_F(BackendSignIn, ItWorksBeforeTheSocialNetworkIsInitializedAndAsksForTheLobbyOnce) {
+  Launch();
+  app->Step();
+  Manager().StopRoutines();
+  Listen();
+  ASSERT_FALSE(Use<SocialNetwork>().IsInitialized());
+  Manager().OnAuthenticationRequested();
+  app->TapWhenReady("continue");
+  ArriveIn(scenes::kLobby, 5);
+  EXPECT_THAT(endings, ElementsAre(NONE));
+
+  Manager().GoToLobby();
+  app->Wait(0.2);
+  EXPECT_FALSE(app->Shows("loading screen"));
+}
+
 TEST_F(BackendSignIn, TheLocalServicesKeepThePlayerAndNoSecret) {
   Words secrets;
   const auto signInAs = [&](const std::string& name) {

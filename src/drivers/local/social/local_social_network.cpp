@@ -26,8 +26,7 @@ void LocalSocialNetwork::Initialize(Callback<> done, Callback<bool> onAppShown) 
 
 void LocalSocialNetwork::LogIn(const std::vector<std::string>&, Callback<SocialLoginResult> done) {
   const Ref<SignInSheet> sheet = SignInSheet::instance();
-  if (!initialized_ || !sheet)
-    return answers_.Post([done] { done({.error = "Signing in is not available"}); });
+  if (!sheet) return answers_.Post([done] { done({.error = "Signing in is not available"}); });
   waiting_.push_back(std::move(done));
   if (sheet->IsOpen()) return;
   answers_.Post([this] { onAppShown_(false); });

@@ -15,6 +15,7 @@ class LocalSocialNetwork final : public SocialNetwork, public Tracked {
   void Initialize(Callback<> done, Callback<bool> onAppShown) override;
   void ActivateApp() override { Record("activate_app"); }
 
+  // Needs no Initialize: a backend sign-in may be started before anybody has asked for one.
   void LogIn(const std::vector<std::string>& readPermissions, Callback<SocialLoginResult> done) override;
   bool IsLoggedIn() const override { return account_.has_value(); }
   std::optional<std::string> AccessToken() const override;

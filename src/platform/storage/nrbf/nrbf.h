@@ -15,8 +15,7 @@
 //   std::map<K, V>, nrbf::Entries<K, V>  a dictionary
 //   std::optional<T>                     T or null; without it, null reads as an empty string or collection
 //   std::shared_ptr<T>                   T or null, still shared after reading. For an abstract T,
-//   kClassOf<T>
-//                                        names the interface and Subtypes lists its classes
+//                                        kClassOf<T> names the interface and Subtypes lists its classes
 #pragma once
 
 #include "platform/storage/nrbf/codecs.h"
