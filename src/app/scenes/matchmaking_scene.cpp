@@ -106,7 +106,7 @@ void AddTip(Node& area) {
       {"Trio: 100", "Three of one rank in any straight line.", {{{CLUB, 13}, {HEART, 13}, {SPADE, 13}}}},
       {"Pure run: 60", "Three ranks in a row, all of one suit.", {{{HEART, 11}, {HEART, 12}, {HEART, 13}}}},
       {"Run: 40", "The ace counts low as well as high.", {{{SPADE, 14}, {DIAMOND, 2}, {CLUB, 3}}}},
-      {"Colour: 20", "Any three cards of one suit.", {{{DIAMOND, 4}, {DIAMOND, 9}, {DIAMOND, 12}}}},
+      {"Color: 20", "Any three cards of one suit.", {{{DIAMOND, 4}, {DIAMOND, 9}, {DIAMOND, 12}}}},
   }};
   const Tip& tip = Use<Random>().Pick(kTips);
 

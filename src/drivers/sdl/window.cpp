@@ -62,11 +62,13 @@ class Window::Host {
   void HandleEvents(Engine& engine);
   void HandleWindowEvent(const SDL_WindowEvent& event, Engine& engine);
   void FollowAppSettings();
+  void SetIconOnce();
   bool Present(const DrawList& list);
   void AwaitNextFrame(SteadyClock::time_point frameStart, bool presented);
 
   Subsystem video_{PrepareVideo()};
   SdlFonts& fonts_;
+  std::string pendingIcon_;
   SdlPtr<SDL_Window> window_;
   SdlPtr<SDL_Renderer> renderer_;
   std::optional<ListRenderer> listRenderer_;
@@ -77,7 +79,8 @@ class Window::Host {
   bool closed_ = false;
 };
 
-Window::Host::Host(const std::string& title, SdlFonts& fonts, const std::string& iconFile) : fonts_(fonts) {
+Window::Host::Host(const std::string& title, SdlFonts& fonts, const std::string& iconFile)
+    : fonts_(fonts), pendingIcon_(iconFile) {
   if (!video_.IsRunning()) throw std::runtime_error("Cannot open a window: there is no display");
   const SDL_Point size = StartSize();
   // Hidden at first, because making the renderer may replace the window.
@@ -93,8 +96,6 @@ Window::Host::Host(const std::string& title, SdlFonts& fonts, const std::string&
   }
   listRenderer_.emplace(*renderer_, fonts_);
   SDL_SetWindowMinimumSize(window_.get(), kShortestSide, kShortestSide);
-  if (const SdlPtr<SDL_Surface> icon{IMG_Load(iconFile.c_str())})
-    SDL_SetWindowIcon(window_.get(), icon.get());
   SDL_ShowWindow(window_.get());
 }
 
@@ -116,6 +117,7 @@ void Window::Host::Run(Engine& engine, const std::function<const DrawList&()>& d
     lastFrame = now;
     FollowAppSettings();
     AwaitNextFrame(now, Present(draw()));
+    SetIconOnce();
   }
   engine.Quit();
 }
@@ -169,6 +171,13 @@ void Window::Host::FollowAppSettings() {
   if (wantsText != (SDL_IsTextInputActive() == SDL_TRUE))
     wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
   Use<Screen>().neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+// After the first frame, which should not wait for it.
+void Window::Host::SetIconOnce() {
+  if (pendingIcon_.empty()) return;
+  const SdlPtr<SDL_Surface> icon{IMG_Load(std::exchange(pendingIcon_, {}).c_str())};
+  if (icon) SDL_SetWindowIcon(window_.get(), icon.get());
 }
 
 bool Window::Host::Present(const DrawList& list) {

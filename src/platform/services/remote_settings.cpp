@@ -9,7 +9,8 @@ bool RemoteSettings::GetBool(std::string_view key, bool fallback) const {
 
 std::string RemoteSettings::GetString(std::string_view key, std::string fallback) const {
   const auto found = values_.find(key);
-  return found != values_.end() ? found->second : std::move(fallback);
+  if (found == values_.end()) return fallback;
+  return found->second;
 }
 
 void RemoteSettings::Update(RemoteValues values) {

@@ -2,6 +2,7 @@
 #include "app/theme/widgets.h"
 #include "platform/ui/back_key_shield.h"
 #include "shell/debug/xebug.h"
+#include "shell/game/game_manager.h"
 #include "shell/scenes/loading_screen.h"
 #include "shell/ui/toast_notification.h"
 
@@ -10,16 +11,32 @@ namespace {
 
 using namespace theme;
 
+Node& AddSplash(Node& parent, std::string name) {
+  Node& splash = AddBackground(parent).node().SetName(std::move(name));
+  AddPicture(splash, "loading logo", "logo", {660, 515}).node().At(0, 200);
+  return splash;
+}
+
+// The loading screen fades in anew when the boot asks for the lobby. With the same picture under it, and no
+// scene yet, that does not show as a blink.
+void AddBootBackdrop(Node& root) {
+  using namespace DurvKit::GameManagementSystem;
+  Node& backdrop = AddSplash(root, "boot backdrop");
+  root.GetInChildren<GameManager>()->OnGameStateChanged.Add(
+      &backdrop, [&backdrop](GameManager&, const GameLifeCycleEventArgs& e) {
+        if (e.StateChangeCommand == StateChangeCommand::IN_LOBBY) backdrop.Destroy();
+      });
+}
+
 void AddLoadingScreen(Node& root) {
   Node& layer = AddLayer(root, "loading layer", SortingLayer::Loading);
   auto& screen = layer.Add<DurvKit::Utility::LoadingScreen>();
   screen.m_TransitionUIParent = layer.Add<CanvasGroup>();
 
-  Node& cover = AddBackground(layer).node().SetName("loading screen").SetActive(false);
+  Node& cover = AddSplash(layer, "loading screen").SetActive(false);
   cover.Add<PointerTarget>();
   cover.Add<BackKeyShield>();
   screen.m_Background = cover;
-  AddPicture(cover, "loading logo", "logo", {660, 515}).node().At(0, 200);
   screen.m_Slider = AddProgressBar(cover, "progress", {620, 28});
   screen.m_Slider->node().At(0, -190).SetActive(false);
   screen.m_LoadingText = AddLabel(cover, "loading text", "", kLabel, {900, 70}, kMist);
@@ -54,6 +71,7 @@ void AddDebugLog(Node& root) {
 }  // namespace
 
 void AddShellOverlays(Node& root) {
+  AddBootBackdrop(root);
   AddLoadingScreen(root);
   AddToast(root);
   AddDebugLog(root);

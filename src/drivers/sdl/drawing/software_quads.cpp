@@ -93,7 +93,7 @@ class Painter {
     if (right < 0 || bottom < 0 || left > viewport_.w || top > viewport_.h) return;
 
     while (SquaredDistance(a, b) < std::max(SquaredDistance(b, c), SquaredDistance(c, a))) {
-      std::ranges::rotate(corners, corners.begin() + 1);
+      std::rotate(corners.begin(), corners.begin() + 1, corners.end());
     }
     if (SquaredDistance(a, b) > kLongestEdge * kLongestEdge) {
       const SDL_Vertex middle = Midpoint(a, b);
