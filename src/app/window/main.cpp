@@ -1,5 +1,7 @@
 // kelvor: the game, in a window.
 #include <ctime>
+#include <future>
+#include <map>
 #include <random>
 
 #include "app/app.h"
@@ -38,11 +40,22 @@ bool IsLoopback(std::string_view server) {
   return server.starts_with("127.") || server.starts_with("localhost:") || server.starts_with("[::1]:");
 }
 
+// What the first frame shows. It is read while the graphics driver starts, which takes far longer.
+std::map<std::string, Sprite> ReadSplashArt(const std::string& shareFolder) {
+  std::map<std::string, Sprite> art;
+  for (const std::string name : {"backgrounds/night", "logo"}) {
+    const std::string bytes = ReadFile(shareFolder + "/art/" + name + ".png").value_or("");
+    if (Sprite picture = SdlPictureCodec().Decode(bytes)) art[name] = std::move(picture);
+  }
+  return art;
+}
+
 int Play(const LaunchOptions& options) {
   Configuration configuration = options.configuration;
   const Application application = DescribeApplication(options.dataFolder, configuration);
   const FolderLock lock(options.dataFolder);
   const auto fonts = std::make_shared<SdlFonts>(application.shareFolder);
+  auto splashArt = std::async(std::launch::async, ReadSplashArt, application.shareFolder);
   Window window("Kelvor", *fonts, application.shareFolder + "/art/app_icon.png");
 
   std::optional<server::BuiltInServer> builtIn;
@@ -50,6 +63,7 @@ int Play(const LaunchOptions& options) {
 
   Engine engine(FreshSeed(), application);
   FollowSystemDate();
+  for (const auto& [name, picture] : splashArt.get()) KeepArt(name, picture);
   Registry::Current().Put<Fonts>(fonts);
   Provide<PictureCodec, SdlPictureCodec>();
   Provide<AudioOutput, SdlAudio>();

@@ -40,4 +40,8 @@ Sprite Art(std::string_view name) {
   return found->second;
 }
 
+void KeepArt(std::string name, Sprite picture) {
+  Use<ArtCache>().pictures[std::move(name)] = std::move(picture);
+}
+
 }  // namespace kelvor

@@ -28,6 +28,9 @@ using Sprite = std::shared_ptr<const Picture>;
 // The picture made from assets/art/<name>.svg, the same one each time. Throws where there is none.
 Sprite Art(std::string_view name);
 
+// For a host that has read a picture ahead of time: from now on Art(name) is this one.
+void KeepArt(std::string name, Sprite picture);
+
 // Turns the bytes of a picture file into pixels and back.
 class PictureCodec {
  public:
