@@ -19,7 +19,7 @@ need_packages() {
     exit 1
   fi
   local package missing=() as_root=()
-  for package in "$@"; do
+  for package in $(printf '%s\n' "$@" | sort -u); do
     [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
   done
   if ((${#missing[@]} == 0)); then return; fi

@@ -6,6 +6,6 @@ build fuzz fuzzers
 for folder in fuzz/*/; do
   name=$(basename "$folder")_fuzzer
   mkdir -p "build/fuzz/corpus/$name"
-  "build/fuzz/bin/$name" -max_total_time="${FUZZ_SECONDS:-15}" -verbosity=0 -print_final_stats=1 \
+  "build/fuzz/bin/$name" -max_total_time="${FUZZ_SECONDS:-15}" -verbosity=0 -print_funcs=0 -print_final_stats=1 \
     -artifact_prefix=build/fuzz/ "build/fuzz/corpus/$name" "${folder}seeds"
 done

@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/headless/driver/driver.h"
-#include "platform/engine/scenes.h"
+#include "platform/engine/scene/scenes.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/stage.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "app/headless/headless_app.h"
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/stage.h"
 

@@ -1,7 +1,7 @@
 #include "app/app.h"
 
 #include "app/scenes/scenes.h"
-#include "platform/engine/scenes.h"
+#include "platform/engine/scene/scenes.h"
 
 namespace kelvor {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/configuration.h"
-#include "platform/engine/application.h"
+#include "platform/engine/host/application.h"
 
 namespace kelvor {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "classic/types.h"
-#include "platform/engine/component.h"
+#include "platform/engine/scene/component.h"
 #include "shell/debug/console.h"
 
 namespace kelvor::Match3 {

@@ -7,7 +7,7 @@
 #include "classic/seats/m3_input_manager.h"
 #include "classic/seats/m3_player.h"
 #include "classic/ui/m3_ui_manager.h"
-#include "platform/engine/screen.h"
+#include "platform/engine/host/screen.h"
 #include "rules/greedy.h"
 #include "table/board/line_rules.h"
 #include "table/cards/gestures.h"

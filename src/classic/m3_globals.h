@@ -5,8 +5,8 @@
 
 #include "cardkit/cards/card.h"
 #include "classic/types.h"
-#include "platform/engine/random.h"
-#include "platform/engine/service.h"
+#include "platform/engine/core/service.h"
+#include "platform/engine/values/random.h"
 #include "platform/ui/visual.h"
 
 namespace kelvor::MORLAK_KIT {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/ref.h"
+#include "platform/engine/core/ref.h"
 #include "rules/scoring.h"
 
 namespace kelvor {

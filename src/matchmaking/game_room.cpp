@@ -2,8 +2,8 @@
 
 #include "cardkit/profiles/bot_profile_mp.h"
 #include "match_protocol/room_properties.h"
-#include "platform/engine/log.h"
-#include "platform/engine/number_text.h"
+#include "platform/engine/core/log.h"
+#include "platform/engine/values/number_text.h"
 #include "platform/rooms/network_view.h"
 #include "shell/ui/toast_notification.h"
 

@@ -13,7 +13,7 @@
 #include "matchmaking/game_room.h"
 #include "matchmaking/profile_info.h"
 #include "matchmaking/widgets/slot.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
 #include "platform/rooms/network_view.h"
 #include "platform/rooms/room_listener.h"
 #include "shell/game/game_manager.h"

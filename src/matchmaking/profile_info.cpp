@@ -1,7 +1,7 @@
 #include "matchmaking/profile_info.h"
 
 #include "matchmaking/utility.h"
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
 #include "platform/services/picture_download.h"
 
 namespace kelvor::KelvorMatchmaking {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/event.h"
+#include "platform/engine/core/event.h"
 #include "platform/graphics/picture.h"
 
 namespace kelvor::KelvorMatchmaking {

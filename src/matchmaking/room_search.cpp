@@ -3,7 +3,7 @@
 #include "lobby/identity/login_manager.h"
 #include "lobby/identity/new_login_panel.h"
 #include "matchmaking/lobby_controller.h"
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
 #include "shell/debug/xebug.h"
 
 namespace kelvor::KelvorMatchmaking {

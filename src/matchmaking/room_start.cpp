@@ -3,7 +3,7 @@
 #include "match_protocol/room_properties.h"
 #include "matchmaking/lobby_controller.h"
 #include "matchmaking/widgets/bid.h"
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
 #include "shell/debug/xebug.h"
 
 namespace kelvor::KelvorMatchmaking {

@@ -1,7 +1,7 @@
 #include "matchmaking/utility.h"
 
-#include "platform/engine/node.h"
-#include "platform/engine/scenes.h"
+#include "platform/engine/scene/node.h"
+#include "platform/engine/scene/scenes.h"
 
 namespace kelvor::KelvorMatchmaking {
 

@@ -2,7 +2,7 @@
 // newest scene, and ends with that scene.
 #pragma once
 
-#include "platform/engine/component.h"
+#include "platform/engine/scene/component.h"
 
 namespace kelvor::KelvorMatchmaking {
 

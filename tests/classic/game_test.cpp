@@ -12,8 +12,8 @@
 #include "classic/seats/m3_player.h"
 #include "classic/seats/m3_player_pool.h"
 #include "classic/ui/m3_ui_manager.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/scenes.h"
+#include "platform/engine/scene/scenes.h"
+#include "platform/engine/time/clock.h"
 #include "platform/storage/files.h"
 #include "support/bench/bench.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/scenes/scenes.h"
 #include "lobby/chips/chip_system.h"
-#include "platform/engine/scenes.h"
+#include "platform/engine/scene/scenes.h"
 #include "platform/ui/controls/button.h"
 
 namespace kelvor::test {

@@ -1,7 +1,7 @@
 // kelvor-shake: seeded random play over the shipped scenes. The same seed gives the same run.
 #include <CLI/CLI.hpp>
 
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
 #include "shake/shaker.h"
 
 namespace kelvor::test {

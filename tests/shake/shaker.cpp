@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "app/scenes/scenes.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/scenes.h"
+#include "platform/engine/scene/scenes.h"
+#include "platform/engine/time/clock.h"
 #include "platform/ui/pointer_target.h"
 #include "platform/ui/stage.h"
 #include "support/services/fake_ad_network.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/headless/headless_app.h"
-#include "platform/engine/random.h"
+#include "platform/engine/values/random.h"
 #include "server/memory/memory_server.h"
 #include "shake/chip_audit.h"
 #include "support/bench/temp_folder.h"

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "app/headless/headless_app.h"
-#include "platform/engine/scenes.h"
+#include "platform/engine/scene/scenes.h"
 #include "platform/ui/text.h"
 
 namespace kelvor {

@@ -2,7 +2,7 @@
 #include "app/scenes/scenes.h"
 #include "app/scenes/services/services.h"
 #include "cardkit/reminders/update_checker.h"
-#include "platform/engine/node.h"
+#include "platform/engine/scene/node.h"
 
 namespace kelvor::scenes {
 

@@ -11,8 +11,8 @@
 #include "matchmaking/lobby_controller.h"
 #include "matchmaking/settings/server_settings_configurator.h"
 #include "matchmaking/widgets/bid.h"
-#include "platform/engine/node.h"
-#include "platform/engine/random.h"
+#include "platform/engine/scene/node.h"
+#include "platform/engine/values/random.h"
 #include "platform/ui/effects/particles.h"
 
 namespace kelvor::scenes {

@@ -1,8 +1,8 @@
 // The game's colours and type sizes.
 #pragma once
 
-#include "platform/engine/color.h"
-#include "platform/engine/node.h"
+#include "platform/engine/scene/node.h"
+#include "platform/engine/values/color.h"
 #include "platform/ui/text/text_layout.h"
 
 namespace kelvor::theme {

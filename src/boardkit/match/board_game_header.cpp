@@ -2,7 +2,7 @@
 
 #include "boardkit/optional_parts.h"
 #include "lobby/backend/player_profile.h"
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
 
 namespace kelvor::DurvUI {
 

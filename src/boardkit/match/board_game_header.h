@@ -2,7 +2,7 @@
 #pragma once
 
 #include "boardkit/match/board_game_profile.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
 
 namespace kelvor::DurvUI {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "boardkit/optional_parts.h"
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
 
 namespace kelvor::DurvUI {
 namespace {

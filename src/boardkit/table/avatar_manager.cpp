@@ -1,7 +1,7 @@
 #include "boardkit/table/avatar_manager.h"
 
 #include "lobby/backend/player_profile.h"
-#include "platform/engine/random.h"
+#include "platform/engine/values/random.h"
 
 namespace kelvor::DurvUI {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/component.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
+#include "platform/engine/scene/component.h"
 #include "platform/graphics/picture.h"
 
 namespace kelvor::DurvUI {

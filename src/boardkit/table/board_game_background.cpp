@@ -1,8 +1,8 @@
 #include "boardkit/table/board_game_background.h"
 
-#include "platform/engine/log.h"
-#include "platform/engine/node.h"
-#include "platform/engine/random.h"
+#include "platform/engine/core/log.h"
+#include "platform/engine/scene/node.h"
+#include "platform/engine/values/random.h"
 
 namespace kelvor::DurvUI {
 namespace {

@@ -1,7 +1,7 @@
 #include "boardkit/table/card_game_background.h"
 
 #include "boardkit/optional_parts.h"
-#include "platform/engine/random.h"
+#include "platform/engine/values/random.h"
 
 namespace kelvor::DurvUI {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/image.h"
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
 #include "platform/storage/preferences.h"
 
 namespace kelvor::MORLAK_KIT {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cardkit/cards/card_visual.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
 
 namespace kelvor::MORLAK_KIT {
 

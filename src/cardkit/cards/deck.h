@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cardkit/cards/card.h"
-#include "platform/engine/component.h"
+#include "platform/engine/scene/component.h"
 
 namespace kelvor::MORLAK_KIT {
 

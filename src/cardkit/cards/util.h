@@ -3,8 +3,8 @@
 
 #include <utility>
 
-#include "platform/engine/random.h"
-#include "platform/engine/service.h"
+#include "platform/engine/core/service.h"
+#include "platform/engine/values/random.h"
 
 namespace kelvor {
 

@@ -1,8 +1,8 @@
 #include "cardkit/dialogs/back_button_press_handler.h"
 
 #include "cardkit/dialogs/confirmation_panel.h"
-#include "platform/engine/application.h"
-#include "platform/engine/input.h"
+#include "platform/engine/host/application.h"
+#include "platform/engine/host/input.h"
 #include "shell/game/game_manager.h"
 #include "shell/ui/settings_popup.h"
 

@@ -1,7 +1,7 @@
 // BackButtonPressHandler: the back key asks whether to leave, and the next press takes the question away.
 #pragma once
 
-#include "platform/engine/component.h"
+#include "platform/engine/scene/component.h"
 
 namespace kelvor {
 

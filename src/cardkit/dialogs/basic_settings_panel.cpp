@@ -1,7 +1,7 @@
 #include "cardkit/dialogs/basic_settings_panel.h"
 
 #include "cardkit/dialogs/rules_panel.h"
-#include "platform/engine/clock.h"
+#include "platform/engine/time/clock.h"
 #include "shell/game/game_manager.h"
 #include "shell/settings/global_settings.h"
 

@@ -1,6 +1,6 @@
 #include "cardkit/dialogs/confirmation_panel.h"
 
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
 
 namespace kelvor {
 

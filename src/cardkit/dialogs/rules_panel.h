@@ -1,7 +1,7 @@
 // RulesPanel: a how-to-play panel that animates in and out.
 #pragma once
 
-#include "platform/engine/node.h"
+#include "platform/engine/scene/node.h"
 #include "platform/ui/effects/animator.h"
 
 namespace kelvor {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/engine/clock.h"
-#include "platform/engine/log.h"
-#include "platform/engine/scenes.h"
+#include "platform/engine/core/log.h"
+#include "platform/engine/scene/scenes.h"
+#include "platform/engine/time/clock.h"
 #include "platform/services/device.h"
 #include "shell/settings/global_settings.h"
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "platform/engine/component.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
+#include "platform/engine/scene/component.h"
 
 namespace kelvor {
 

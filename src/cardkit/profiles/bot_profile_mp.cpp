@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "platform/engine/random.h"
+#include "platform/engine/values/random.h"
 
 namespace kelvor {
 namespace {

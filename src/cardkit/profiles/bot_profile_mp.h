@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cardkit/profiles/profile_slots.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
 
 namespace kelvor {
 

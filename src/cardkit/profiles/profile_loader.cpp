@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "cardkit/cards/util.h"
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
 
 namespace kelvor {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/engine/node.h"
+#include "platform/engine/scene/node.h"
 #include "platform/graphics/picture.h"
 
 namespace kelvor {

@@ -1,8 +1,8 @@
 #include "cardkit/reminders/pull_notify_manager.h"
 
-#include "platform/engine/application.h"
-#include "platform/engine/log.h"
-#include "platform/engine/random.h"
+#include "platform/engine/core/log.h"
+#include "platform/engine/host/application.h"
+#include "platform/engine/values/random.h"
 
 namespace kelvor {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/component.h"
+#include "platform/engine/scene/component.h"
 #include "shell/engagement/engagement_reminder.h"
 
 namespace kelvor {

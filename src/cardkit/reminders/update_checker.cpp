@@ -1,8 +1,8 @@
 #include "cardkit/reminders/update_checker.h"
 
-#include "platform/engine/application.h"
-#include "platform/engine/log.h"
-#include "platform/engine/number_text.h"
+#include "platform/engine/core/log.h"
+#include "platform/engine/host/application.h"
+#include "platform/engine/values/number_text.h"
 #include "platform/services/remote_settings.h"
 
 namespace kelvor {

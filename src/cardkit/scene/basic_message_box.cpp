@@ -1,6 +1,6 @@
 #include "cardkit/scene/basic_message_box.h"
 
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
 
 namespace kelvor {
 namespace {

@@ -1,6 +1,6 @@
 #include "cardkit/scene/button_sound.h"
 
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/event_trigger.h"
 #include "shell/sound/clip_tables.h"

@@ -1,7 +1,7 @@
 // ButtonSound: what a press feels like. The button shrinks while held, may jolt, and clicks.
 #pragma once
 
-#include "platform/engine/component.h"
+#include "platform/engine/scene/component.h"
 #include "platform/tween/tween.h"
 
 namespace kelvor {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/engine/component.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
+#include "platform/engine/scene/component.h"
 #include "shell/game/game_constants.h"
 
 namespace kelvor {

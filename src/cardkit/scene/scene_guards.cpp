@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/engine/random.h"
-#include "platform/engine/scenes.h"
+#include "platform/engine/scene/scenes.h"
+#include "platform/engine/values/random.h"
 #include "platform/storage/preferences.h"
 #include "shell/game/game_manager.h"
 

@@ -1,9 +1,9 @@
 // M3Device: the pointer, as the classic game uses it.
 #pragma once
 
-#include "platform/engine/component.h"
-#include "platform/engine/input.h"
-#include "platform/engine/service.h"
+#include "platform/engine/core/service.h"
+#include "platform/engine/host/input.h"
+#include "platform/engine/scene/component.h"
 
 namespace kelvor::Match3 {
 

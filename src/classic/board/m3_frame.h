@@ -1,8 +1,8 @@
 // The frame that shows one cell of the classic board, and the factory of frames.
 #pragma once
 
-#include "platform/engine/node.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
+#include "platform/engine/scene/node.h"
 #include "platform/ui/image.h"
 
 namespace kelvor::Match3 {

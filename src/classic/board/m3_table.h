@@ -4,7 +4,7 @@
 #include <span>
 
 #include "classic/m3_globals.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
 #include "rules/board.h"
 
 namespace kelvor::Match3 {

@@ -1,8 +1,8 @@
 // M3BootUpUtility: the classic game's saved record, and the choice between the rules and a game at once.
 #pragma once
 
-#include "platform/engine/component.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
+#include "platform/engine/scene/component.h"
 #include "platform/storage/json_record.h"
 
 namespace kelvor::Match3 {

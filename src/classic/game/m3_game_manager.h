@@ -1,8 +1,8 @@
 // M3gameManager: runs the classic scene, from the shuffle through the turns to the ranking.
 #pragma once
 
-#include "platform/engine/component.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
+#include "platform/engine/scene/component.h"
 
 namespace kelvor {
 class ProfileLoader;

@@ -1,7 +1,7 @@
 #include "classic/loading/loading_screen.h"
 
-#include "platform/engine/log.h"
-#include "platform/engine/node.h"
+#include "platform/engine/core/log.h"
+#include "platform/engine/scene/node.h"
 
 namespace kelvor {
 

@@ -1,7 +1,7 @@
 // LoadingScreen: the classic loader's cover. It shows a picture the first time and is black after that.
 #pragma once
 
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
 #include "platform/ui/image.h"
 #include "shell/scenes/loading_overlay.h"
 

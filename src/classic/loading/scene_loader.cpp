@@ -5,7 +5,7 @@
 
 #include "cardkit/scene/scene_guards.h"
 #include "classic/loading/loading_screen.h"
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
 
 namespace kelvor {
 namespace {

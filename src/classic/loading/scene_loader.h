@@ -3,8 +3,8 @@
 
 #include <map>
 
-#include "platform/engine/screen.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
+#include "platform/engine/host/screen.h"
 #include "platform/ui/controls/slider.h"
 #include "platform/ui/image.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "classic/m3_globals.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
 
 namespace kelvor::Match3 {
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "classic/m3_globals.h"
-#include "platform/engine/node.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
+#include "platform/engine/scene/node.h"
 #include "platform/graphics/picture.h"
 
 namespace kelvor::Match3 {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "classic/types.h"
-#include "platform/engine/component.h"
+#include "platform/engine/scene/component.h"
 #include "platform/tween/tween.h"
 
 namespace kelvor::Match3 {

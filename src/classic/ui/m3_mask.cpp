@@ -1,7 +1,7 @@
 #include "classic/ui/m3_mask.h"
 
 #include "classic/m3_globals.h"
-#include "platform/engine/node.h"
+#include "platform/engine/scene/node.h"
 
 namespace kelvor::Match3 {
 

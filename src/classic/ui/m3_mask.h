@@ -1,7 +1,7 @@
 // M3Mask: dims the board behind a scoring line. Its object carries a CanvasGroup and is active at first.
 #pragma once
 
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
 #include "platform/ui/visual.h"
 
 namespace kelvor::Match3 {

@@ -1,9 +1,9 @@
 // The score messages that rise over the table, and what spawns them.
 #pragma once
 
-#include "platform/engine/color.h"
-#include "platform/engine/node.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
+#include "platform/engine/scene/node.h"
+#include "platform/engine/values/color.h"
 
 namespace kelvor::Match3 {
 

@@ -7,7 +7,7 @@
 #include "classic/m3_globals.h"
 #include "classic/seats/m3_player.h"
 #include "classic/ui/m3_silent_echo.h"
-#include "platform/engine/input.h"
+#include "platform/engine/host/input.h"
 
 namespace kelvor::Match3 {
 

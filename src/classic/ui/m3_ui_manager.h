@@ -1,7 +1,7 @@
 // M3UIManager: what stands around the classic board: the rules, the way out and the result.
 #pragma once
 
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 

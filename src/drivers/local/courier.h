@@ -6,7 +6,7 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/engine/service.h"
+#include "platform/engine/core/service.h"
 #include "platform/services/shared_event.h"
 
 namespace kelvor {

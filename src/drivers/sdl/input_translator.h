@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "platform/engine/input.h"
+#include "platform/engine/host/input.h"
 
 namespace kelvor {
 

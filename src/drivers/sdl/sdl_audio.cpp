@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "drivers/sdl/subsystem.h"
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
 
 namespace kelvor {
 namespace {

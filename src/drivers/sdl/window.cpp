@@ -10,7 +10,7 @@
 #include "drivers/sdl/drawing/list_renderer.h"
 #include "drivers/sdl/input_translator.h"
 #include "drivers/sdl/subsystem.h"
-#include "platform/engine/screen.h"
+#include "platform/engine/host/screen.h"
 
 namespace kelvor {
 namespace {

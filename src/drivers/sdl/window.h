@@ -6,7 +6,7 @@
 #include <string>
 
 #include "drivers/sdl/sdl_fonts.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/host/engine.h"
 #include "platform/graphics/draw_list.h"
 
 namespace kelvor {

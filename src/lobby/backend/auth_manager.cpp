@@ -1,7 +1,7 @@
 #include "lobby/backend/auth_manager.h"
 
-#include "platform/engine/log.h"
-#include "platform/engine/scenes.h"
+#include "platform/engine/core/log.h"
+#include "platform/engine/scene/scenes.h"
 
 namespace kelvor::IdentityAndSocial {
 

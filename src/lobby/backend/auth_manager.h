@@ -2,8 +2,8 @@
 // AuthenticationManager's.
 #pragma once
 
-#include "platform/engine/node.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
+#include "platform/engine/scene/node.h"
 #include "platform/services/game_backend.h"
 
 namespace kelvor::IdentityAndSocial {

@@ -4,7 +4,7 @@
 
 #include "lobby/boot/authentication_manager.h"
 #include "lobby/identity/login_info.h"
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
 #include "platform/services/picture_download.h"
 #include "platform/services/social_network.h"
 #include "platform/storage/preferences.h"

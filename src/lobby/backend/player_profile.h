@@ -3,8 +3,8 @@
 #pragma once
 
 #include "lobby/backend/authentication_records.h"
-#include "platform/engine/component.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
+#include "platform/engine/scene/component.h"
 #include "platform/graphics/picture.h"
 
 namespace kelvor::IdentityAndSocial {

@@ -2,8 +2,8 @@
 
 #include "lobby/backend/player_profile.h"
 #include "lobby/backend/profile_toast_notification.h"
-#include "platform/engine/input.h"
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
+#include "platform/engine/host/input.h"
 
 namespace kelvor::IdentityAndSocial {
 

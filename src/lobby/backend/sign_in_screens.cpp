@@ -3,7 +3,7 @@
 #include "lobby/boot/authentication_manager.h"
 #include "lobby/boot/initial_login_menu.h"
 #include "lobby/identity/login_panel.h"
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
 #include "platform/services/social_network.h"
 #include "platform/storage/preferences.h"
 #include "shell/scenes/loading_screen.h"

@@ -1,7 +1,7 @@
 // InternetCheckerV2: the internet flag that the login panel reads.
 #pragma once
 
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
 #include "shell/network/internet_probe.h"
 
 namespace kelvor {

@@ -1,8 +1,8 @@
 // ChipSystem: the player's balance, kept in the preferences, and the label that follows it.
 #pragma once
 
-#include "platform/engine/component.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
+#include "platform/engine/scene/component.h"
 
 namespace kelvor::KelvorExtras {
 

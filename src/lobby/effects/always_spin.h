@@ -1,7 +1,7 @@
 // AlwaysSpin: turns its object without end.
 #pragma once
 
-#include "platform/engine/node.h"
+#include "platform/engine/scene/node.h"
 #include "platform/tween/tween.h"
 
 namespace kelvor::Utils {

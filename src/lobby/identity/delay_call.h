@@ -2,7 +2,7 @@
 // object goes inactive.
 #pragma once
 
-#include "platform/engine/component.h"
+#include "platform/engine/scene/component.h"
 
 namespace kelvor::IdentityAndSocial::ExtentionMethod {
 

@@ -1,6 +1,6 @@
 #include "lobby/identity/login_backdrop.h"
 
-#include "platform/engine/clock.h"
+#include "platform/engine/time/clock.h"
 #include "platform/ui/image.h"
 #include "shell/game/game_manager.h"
 

@@ -1,7 +1,7 @@
 // The rows of icons that rise behind the login panel.
 #pragma once
 
-#include "platform/engine/component.h"
+#include "platform/engine/scene/component.h"
 
 namespace kelvor::IdentityAndSocial {
 

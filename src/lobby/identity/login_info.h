@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/engine/routine.h"
+#include "platform/engine/time/routine.h"
 #include "platform/graphics/picture.h"
 
 namespace kelvor {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "lobby/identity/login_info.h"
-#include "platform/engine/component.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
+#include "platform/engine/scene/component.h"
 
 namespace kelvor::IdentityAndSocial {
 

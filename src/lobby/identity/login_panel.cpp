@@ -1,7 +1,7 @@
 #include "lobby/identity/login_panel.h"
 
 #include "lobby/boot/authentication_manager.h"
-#include "platform/engine/clock.h"
+#include "platform/engine/time/clock.h"
 
 namespace kelvor::IdentityAndSocial {
 

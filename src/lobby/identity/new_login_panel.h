@@ -2,7 +2,7 @@
 #pragma once
 
 #include "lobby/effects/window_fade.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
 
 namespace kelvor::IdentityAndSocial {
 

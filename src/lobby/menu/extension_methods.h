@@ -1,7 +1,7 @@
 // Listens to one gesture of an event trigger and is told where the pointer is.
 #pragma once
 
-#include "platform/engine/input.h"
+#include "platform/engine/host/input.h"
 #include "platform/ui/controls/event_trigger.h"
 
 namespace kelvor::ExtensionMethods {

@@ -4,7 +4,7 @@
 
 #include "lobby/chips/chip_system.h"
 #include "lobby/wheel/spin_system.h"
-#include "platform/engine/input.h"
+#include "platform/engine/host/input.h"
 #include "shell/game/game_manager.h"
 #include "shell/ui/settings_popup.h"
 #include "shell/ui/toast_notification.h"

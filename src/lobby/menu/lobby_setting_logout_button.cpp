@@ -3,7 +3,7 @@
 #include "cardkit/dialogs/confirmation_panel.h"
 #include "lobby/identity/login_manager.h"
 #include "lobby/identity/new_login_panel.h"
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
 #include "shell/ui/settings_popup.h"
 
 namespace kelvor {

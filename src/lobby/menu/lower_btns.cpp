@@ -3,7 +3,7 @@
 #include "lobby/identity/login_manager.h"
 #include "lobby/identity/new_login_panel.h"
 #include "lobby/menu/extension_methods.h"
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
 #include "shell/ui/toast_notification.h"
 
 namespace kelvor {

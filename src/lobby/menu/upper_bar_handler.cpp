@@ -2,7 +2,7 @@
 
 #include "cardkit/dialogs/confirmation_panel.h"
 #include "cardkit/dialogs/toggle_slider.h"
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
 #include "shell/game/game_manager.h"
 #include "shell/ui/settings_popup.h"
 

@@ -1,7 +1,7 @@
 // UpperBarHandler: the bar at the top of a game, with the way out, the settings and the chips.
 #pragma once
 
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
 #include "platform/ui/text.h"
 
 namespace kelvor {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
 #include "platform/ui/image.h"
 
 namespace kelvor::KelvorExtras {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
 #include "platform/graphics/picture.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/text_field.h"

@@ -1,6 +1,6 @@
 #include "lobby/rewards/coin_collect_animator.h"
 
-#include "platform/engine/random.h"
+#include "platform/engine/values/random.h"
 
 namespace kelvor::KelvorExtras {
 namespace {

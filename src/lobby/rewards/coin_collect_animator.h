@@ -1,8 +1,8 @@
 // CoinCollectAnimator: a handful of coins that scatter and then fly to the chip counter.
 #pragma once
 
-#include "platform/engine/node.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
+#include "platform/engine/scene/node.h"
 #include "platform/tween/tween.h"
 
 namespace kelvor::KelvorExtras {

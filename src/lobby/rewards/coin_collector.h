@@ -4,7 +4,7 @@
 #include <string>
 
 #include "lobby/effects/window_fade.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/text.h"
 

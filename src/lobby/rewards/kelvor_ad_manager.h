@@ -1,7 +1,7 @@
 // KelvorAdManager: a rewarded advertisement as the lobby sees it, one request and one status.
 #pragma once
 
-#include "platform/engine/callback.h"
+#include "platform/engine/core/callback.h"
 
 namespace kelvor::StandaloneFeatrues {
 enum class RewardAdStatus;

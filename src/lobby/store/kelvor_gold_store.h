@@ -4,7 +4,7 @@
 #include "lobby/effects/window_fade.h"
 #include "lobby/rewards/kelvor_ad_manager.h"
 #include "lobby/store/store_shelf.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
 
 namespace kelvor::KelvorExtras {
 

@@ -1,7 +1,7 @@
 // SpinPeriod: what the reward wheel remembers between runs. Every read and write goes to the preferences.
 #pragma once
 
-#include "platform/engine/clock.h"
+#include "platform/engine/time/clock.h"
 
 namespace kelvor::KelvorExtras {
 

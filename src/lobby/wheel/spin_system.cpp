@@ -7,7 +7,7 @@
 #include "lobby/chips/chip_system.h"
 #include "lobby/effects/km3mp_console.h"
 #include "lobby/rewards/coin_collector.h"
-#include "platform/engine/random.h"
+#include "platform/engine/values/random.h"
 #include "shell/ui/toast_notification.h"
 
 namespace kelvor::KelvorExtras {

@@ -6,7 +6,7 @@
 #include "lobby/effects/window_fade.h"
 #include "lobby/rewards/kelvor_ad_manager.h"
 #include "lobby/wheel/spin_period.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
 #include "platform/ui/text.h"
 
 namespace kelvor::KelvorExtras {

@@ -8,8 +8,8 @@
 #include "match3/km3_console.h"
 #include "match3/pieces/km3_board.h"
 #include "match3/pieces/km3_deck.h"
-#include "platform/engine/input.h"
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
+#include "platform/engine/host/input.h"
 #include "platform/storage/preferences.h"
 
 namespace kelvor::KelvorMatch3 {

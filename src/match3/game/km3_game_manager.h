@@ -1,7 +1,7 @@
 // KM3GameManager: takes the scene from its start, through the matchmaking view, to the start of the game.
 #pragma once
 
-#include "platform/engine/component.h"
+#include "platform/engine/scene/component.h"
 
 namespace kelvor::KelvorMatch3 {
 

@@ -1,8 +1,8 @@
 // FakeAiAssistToggle: a picture of the assist switch that turns from on to off, to end the tutorial.
 #pragma once
 
-#include "platform/engine/node.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
+#include "platform/engine/scene/node.h"
 
 namespace kelvor::KelvorMatch3 {
 

@@ -1,8 +1,8 @@
 // Msg: the message that closes the tutorial. It unfolds, stays a moment and folds away by itself.
 #pragma once
 
-#include "platform/engine/node.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
+#include "platform/engine/scene/node.h"
 
 namespace kelvor::KelvorMatch3 {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
 #include "platform/ui/image.h"
 
 namespace kelvor::KelvorMatch3 {

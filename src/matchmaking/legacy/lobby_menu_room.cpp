@@ -3,7 +3,7 @@
 
 #include "lobby/identity/login_manager.h"
 #include "matchmaking/legacy/lobby_menu.h"
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
 #include "platform/services/picture_download.h"
 #include "platform/ui/effects/animator.h"
 #include "platform/ui/text/utf8.h"

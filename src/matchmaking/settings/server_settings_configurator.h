@@ -7,8 +7,8 @@
 #include <string>
 
 #include "matchmaking/settings/server_settings_config.h"
-#include "platform/engine/component.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
+#include "platform/engine/scene/component.h"
 #include "platform/services/analytics_service.h"
 #include "platform/services/remote_config.h"
 

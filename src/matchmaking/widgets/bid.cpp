@@ -1,7 +1,7 @@
 #include "matchmaking/widgets/bid.h"
 
 #include "lobby/chips/chip_system.h"
-#include "platform/engine/node.h"
+#include "platform/engine/scene/node.h"
 #include "platform/ui/visual.h"
 
 namespace kelvor::KelvorMatchmaking {

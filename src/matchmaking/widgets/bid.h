@@ -1,8 +1,8 @@
 // Bid: both stakes fly into the pot, and the player's entry fee is taken on the way.
 #pragma once
 
-#include "platform/engine/component.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
+#include "platform/engine/scene/component.h"
 #include "platform/tween/tween.h"
 
 namespace kelvor::KelvorMatchmaking {

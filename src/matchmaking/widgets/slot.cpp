@@ -1,8 +1,8 @@
 #include "matchmaking/widgets/slot.h"
 
-#include "platform/engine/log.h"
-#include "platform/engine/random.h"
-#include "platform/engine/service.h"
+#include "platform/engine/core/log.h"
+#include "platform/engine/core/service.h"
+#include "platform/engine/values/random.h"
 
 namespace kelvor::KelvorMatchmaking {
 namespace {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine/callback.h"
+#include "platform/engine/core/callback.h"
 
 namespace kelvor::KelvorMatch3MP {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "lobby/analytics/km3_analytics.h"
-#include "platform/engine/component.h"
+#include "platform/engine/scene/component.h"
 #include "platform/rooms/room_client.h"
 
 namespace kelvor::KelvorMatch3MP {

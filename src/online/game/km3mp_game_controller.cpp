@@ -4,8 +4,8 @@
 
 #include "online/km3mp_console.h"
 #include "online/ui/km3mp_ui_manager.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/input.h"
+#include "platform/engine/host/input.h"
+#include "platform/engine/time/clock.h"
 #include "shell/ui/toast_notification.h"
 
 namespace kelvor::KelvorMatch3MP {

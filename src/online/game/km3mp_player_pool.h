@@ -2,7 +2,7 @@
 #pragma once
 
 #include "online/seat/kelvor_player.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
 
 namespace kelvor::KelvorMatch3MP {
 

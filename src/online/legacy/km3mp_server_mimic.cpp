@@ -1,7 +1,7 @@
 #include "online/legacy/km3mp_server_mimic.h"
 
 #include "online/km3mp_console.h"
-#include "platform/engine/random.h"
+#include "platform/engine/values/random.h"
 
 namespace kelvor::KelvorMatch3MP {
 namespace {

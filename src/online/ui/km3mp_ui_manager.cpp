@@ -3,7 +3,7 @@
 #include "cardkit/dialogs/rules_panel.h"
 #include "online/game/km3mp_game_controller.h"
 #include "online/km3mp_console.h"
-#include "platform/engine/screen.h"
+#include "platform/engine/host/screen.h"
 #include "shell/game/game_manager.h"
 
 namespace kelvor::KelvorMatch3MP {

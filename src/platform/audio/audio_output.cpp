@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "platform/engine/application.h"
-#include "platform/engine/service.h"
+#include "platform/engine/core/service.h"
+#include "platform/engine/host/application.h"
 
 namespace kelvor {
 namespace {

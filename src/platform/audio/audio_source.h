@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/audio/audio_output.h"
-#include "platform/engine/component.h"
+#include "platform/engine/scene/component.h"
 
 namespace kelvor {
 

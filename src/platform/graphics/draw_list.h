@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/geometry.h"
+#include "platform/engine/values/geometry.h"
 #include "platform/graphics/fonts.h"
 #include "platform/graphics/picture.h"
 

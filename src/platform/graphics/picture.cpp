@@ -5,8 +5,8 @@
 #include <map>
 #include <stdexcept>
 
-#include "platform/engine/application.h"
-#include "platform/engine/service.h"
+#include "platform/engine/core/service.h"
+#include "platform/engine/host/application.h"
 
 namespace kelvor {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/geometry.h"
+#include "platform/engine/values/geometry.h"
 
 namespace kelvor {
 

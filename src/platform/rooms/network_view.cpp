@@ -1,6 +1,6 @@
 #include "platform/rooms/network_view.h"
 
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
 #include "platform/rooms/room_client.h"
 
 namespace kelvor::rooms {

@@ -1,7 +1,7 @@
 // Remote calls by name. A call made on a view runs on the view with the same id on each target member.
 #pragma once
 
-#include "platform/engine/component.h"
+#include "platform/engine/scene/component.h"
 #include "platform/rooms/wire/messages.h"
 
 namespace kelvor::rooms {

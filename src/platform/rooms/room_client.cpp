@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/engine/application.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
+#include "platform/engine/host/application.h"
+#include "platform/engine/time/clock.h"
 
 namespace kelvor::rooms {
 namespace {

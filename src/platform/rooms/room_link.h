@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/engine/service.h"
+#include "platform/engine/core/service.h"
 #include "platform/rooms/wire/address.h"
 
 namespace kelvor::rooms {

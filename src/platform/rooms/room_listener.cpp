@@ -1,6 +1,6 @@
 #include "platform/rooms/room_listener.h"
 
-#include "platform/engine/node.h"
+#include "platform/engine/scene/node.h"
 #include "platform/rooms/network_view.h"
 #include "platform/rooms/room_client.h"
 

@@ -2,7 +2,7 @@
 // the order in which things happened.
 #pragma once
 
-#include "platform/engine/component.h"
+#include "platform/engine/scene/component.h"
 #include "platform/rooms/wire/messages.h"
 
 namespace kelvor::rooms {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/clock.h"
-#include "platform/engine/screen.h"
+#include "platform/engine/host/screen.h"
+#include "platform/engine/time/clock.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/component.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
+#include "platform/engine/scene/component.h"
 #include "platform/graphics/picture.h"
 #include "platform/services/ad_network.h"
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/engine/component.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
+#include "platform/engine/scene/component.h"
 
 namespace kelvor {
 

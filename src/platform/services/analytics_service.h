@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/service.h"
+#include "platform/engine/core/service.h"
 #include "platform/services/shared_event.h"
 
 namespace kelvor {

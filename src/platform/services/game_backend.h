@@ -8,9 +8,9 @@
 #include <variant>
 #include <vector>
 
-#include "platform/engine/callback.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/service.h"
+#include "platform/engine/core/callback.h"
+#include "platform/engine/core/service.h"
+#include "platform/engine/time/clock.h"
 
 namespace kelvor {
 

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/engine/routine.h"
-#include "platform/engine/service.h"
+#include "platform/engine/core/service.h"
+#include "platform/engine/time/routine.h"
 
 namespace kelvor {
 

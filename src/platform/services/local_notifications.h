@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/clock.h"
+#include "platform/engine/time/clock.h"
 
 namespace kelvor {
 

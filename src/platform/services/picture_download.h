@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/engine/callback.h"
+#include "platform/engine/core/callback.h"
 #include "platform/graphics/picture.h"
 
 namespace kelvor {

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "platform/engine/service.h"
+#include "platform/engine/core/service.h"
 #include "platform/services/shared_event.h"
 
 namespace kelvor {

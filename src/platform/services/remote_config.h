@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/clock.h"
+#include "platform/engine/time/clock.h"
 #include "platform/services/remote_settings.h"
 
 namespace kelvor {

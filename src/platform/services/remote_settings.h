@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/event.h"
-#include "platform/engine/service.h"
+#include "platform/engine/core/event.h"
+#include "platform/engine/core/service.h"
 
 namespace kelvor {
 

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/engine/callback.h"
+#include "platform/engine/core/callback.h"
 
 namespace kelvor {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/callback.h"
-#include "platform/engine/service.h"
+#include "platform/engine/core/callback.h"
+#include "platform/engine/core/service.h"
 #include "platform/services/analytics_service.h"
 
 namespace kelvor {

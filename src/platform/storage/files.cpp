@@ -9,9 +9,9 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/engine/application.h"
-#include "platform/engine/log.h"
-#include "platform/engine/service.h"
+#include "platform/engine/core/log.h"
+#include "platform/engine/core/service.h"
+#include "platform/engine/host/application.h"
 
 namespace kelvor {
 namespace {

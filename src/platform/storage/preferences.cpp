@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
 #include "platform/storage/files.h"
 
 namespace kelvor {

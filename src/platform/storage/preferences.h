@@ -6,7 +6,7 @@
 #include <string_view>
 #include <variant>
 
-#include "platform/engine/service.h"
+#include "platform/engine/core/service.h"
 
 namespace kelvor {
 

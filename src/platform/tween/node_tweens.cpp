@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/engine/node.h"
+#include "platform/engine/scene/node.h"
 #include "platform/tween/tween.h"
 
 namespace kelvor::tween {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/engine/clock.h"
+#include "platform/engine/time/clock.h"
 
 namespace kelvor {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/engine/service.h"
+#include "platform/engine/core/service.h"
 #include "platform/tween/tween.h"
 
 namespace kelvor {

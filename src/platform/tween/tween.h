@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/geometry.h"
-#include "platform/engine/routine.h"
+#include "platform/engine/time/routine.h"
+#include "platform/engine/values/geometry.h"
 #include "platform/tween/ease.h"
 
 namespace kelvor {

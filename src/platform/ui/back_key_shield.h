@@ -2,8 +2,8 @@
 // scene.
 #pragma once
 
-#include "platform/engine/component.h"
-#include "platform/engine/input.h"
+#include "platform/engine/host/input.h"
+#include "platform/engine/scene/component.h"
 
 namespace kelvor {
 

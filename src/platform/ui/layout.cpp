@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/screen.h"
+#include "platform/engine/host/screen.h"
 
 namespace kelvor {
 

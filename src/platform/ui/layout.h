@@ -1,7 +1,7 @@
 // Components that place objects.
 #pragma once
 
-#include "platform/engine/node.h"
+#include "platform/engine/scene/node.h"
 
 namespace kelvor {
 

@@ -1,6 +1,6 @@
 #include "platform/ui/pointer_target.h"
 
-#include "platform/engine/input.h"
+#include "platform/engine/host/input.h"
 #include "platform/ui/stage.h"
 
 namespace kelvor {

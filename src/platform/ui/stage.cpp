@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/scenes.h"
-#include "platform/engine/screen.h"
+#include "platform/engine/host/screen.h"
+#include "platform/engine/scene/scenes.h"
 #include "platform/ui/effects/gradient.h"
 #include "platform/ui/painter.h"
 #include "platform/ui/pointer_target.h"

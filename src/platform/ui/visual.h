@@ -1,8 +1,8 @@
 // The components that decide what is drawn where: the bases, and those that act on a whole branch.
 #pragma once
 
-#include "platform/engine/color.h"
-#include "platform/engine/node.h"
+#include "platform/engine/scene/node.h"
+#include "platform/engine/values/color.h"
 #include "platform/tween/tween.h"
 
 namespace kelvor {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <utility>
 
-#include "platform/engine/application.h"
+#include "platform/engine/host/application.h"
 #include "server/rooms/room_service.h"
 
 namespace kelvor::server {

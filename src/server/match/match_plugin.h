@@ -6,7 +6,7 @@
 
 #include "match_protocol/event_codes.h"
 #include "match_protocol/table.h"
-#include "platform/engine/random.h"
+#include "platform/engine/values/random.h"
 #include "server/match/match_options.h"
 
 namespace kelvor::server {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/clock.h"
+#include "platform/engine/time/clock.h"
 #include "platform/services/http_client.h"
 
 namespace kelvor::server {

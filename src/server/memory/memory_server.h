@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/random.h"
+#include "platform/engine/values/random.h"
 #include "platform/rooms/room_link.h"
 #include "server/http/routes.h"
 #include "server/match/match_options.h"

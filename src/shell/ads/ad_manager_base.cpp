@@ -1,9 +1,9 @@
 #include "shell/ads/ad_manager_base.h"
 
-#include "platform/engine/application.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/log.h"
-#include "platform/engine/scenes.h"
+#include "platform/engine/core/log.h"
+#include "platform/engine/host/application.h"
+#include "platform/engine/scene/scenes.h"
+#include "platform/engine/time/clock.h"
 
 namespace kelvor {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/component.h"
+#include "platform/engine/scene/component.h"
 #include "platform/services/ad_network.h"
 
 namespace kelvor {

@@ -1,6 +1,6 @@
 // The half of AdManagerBase that answers the network's callbacks.
-#include "platform/engine/clock.h"
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
+#include "platform/engine/time/clock.h"
 #include "shell/ads/ad_manager_base.h"
 
 namespace kelvor {

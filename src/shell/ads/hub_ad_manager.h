@@ -2,7 +2,7 @@
 // SAFManager::instance()->AdManager.
 #pragma once
 
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
 #include "shell/ads/ad_manager_base.h"
 
 namespace kelvor::StandaloneFeatrues {

@@ -1,8 +1,8 @@
 // The app kit's advertising manager, driven by the game-state handler. A shown banner keeps its place.
 #pragma once
 
-#include "platform/engine/screen.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
+#include "platform/engine/host/screen.h"
 #include "shell/ads/ad_manager_base.h"
 
 namespace kelvor::DurvKit::AdsSystem {

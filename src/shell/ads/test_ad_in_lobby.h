@@ -2,7 +2,7 @@
 // scene holds it.
 #pragma once
 
-#include "platform/engine/component.h"
+#include "platform/engine/scene/component.h"
 #include "platform/services/ad_network.h"
 
 namespace kelvor {

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <string>
 
-#include "platform/engine/component.h"
+#include "platform/engine/scene/component.h"
 #include "platform/services/analytics_service.h"
 #include "shell/analytics/install_age.h"
 

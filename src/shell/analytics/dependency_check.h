@@ -1,7 +1,7 @@
 // How the shell's users of the analytics service judge its dependency check.
 #pragma once
 
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
 #include "platform/services/analytics_service.h"
 
 namespace kelvor {

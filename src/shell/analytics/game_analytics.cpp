@@ -1,9 +1,9 @@
 #include "shell/analytics/game_analytics.h"
 
-#include "platform/engine/application.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/node.h"
-#include "platform/engine/number_text.h"
+#include "platform/engine/host/application.h"
+#include "platform/engine/scene/node.h"
+#include "platform/engine/time/clock.h"
+#include "platform/engine/values/number_text.h"
 #include "platform/storage/preferences.h"
 #include "shell/analytics/dependency_check.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/component.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
+#include "platform/engine/scene/component.h"
 #include "platform/services/push_messaging.h"
 #include "shell/analytics/analytics_events.h"
 #include "shell/analytics/install_age.h"

@@ -2,9 +2,9 @@
 
 #include <ctime>
 
-#include "platform/engine/date_text.h"
-#include "platform/engine/log.h"
-#include "platform/engine/service.h"
+#include "platform/engine/core/log.h"
+#include "platform/engine/core/service.h"
+#include "platform/engine/values/date_text.h"
 #include "platform/storage/preferences.h"
 
 namespace kelvor {

@@ -3,8 +3,8 @@
 #include <set>
 #include <stdexcept>
 
-#include "platform/engine/clock.h"
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
+#include "platform/engine/time/clock.h"
 #include "shell/ads/kit_ad_manager.h"
 #include "shell/analytics/game_analytics.h"
 

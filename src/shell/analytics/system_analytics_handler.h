@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/engine/component.h"
+#include "platform/engine/scene/component.h"
 #include "platform/services/ad_network.h"
 #include "shell/analytics/analytics_events.h"
 #include "shell/game/game_manager.h"

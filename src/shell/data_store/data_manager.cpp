@@ -1,6 +1,6 @@
 #include "shell/data_store/data_manager.h"
 
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
 #include "platform/storage/files.h"
 #include "shell/game/game_manager.h"
 

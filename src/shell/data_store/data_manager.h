@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/engine/component.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
+#include "platform/engine/scene/component.h"
 #include "shell/data_store/game_data.h"
 
 namespace kelvor::DurvKit::GameManagementSystem {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/log.h"
-#include "platform/engine/service.h"
+#include "platform/engine/core/log.h"
+#include "platform/engine/core/service.h"
 
 namespace kelvor {
 

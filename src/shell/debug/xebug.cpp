@@ -1,7 +1,7 @@
 #include "shell/debug/xebug.h"
 
-#include "platform/engine/application.h"
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
+#include "platform/engine/host/application.h"
 
 namespace kelvor {
 namespace {

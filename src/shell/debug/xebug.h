@@ -4,7 +4,7 @@
 #include <deque>
 #include <string>
 
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
 #include "platform/ui/text.h"
 
 namespace kelvor {

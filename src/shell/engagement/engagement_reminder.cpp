@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/engine/service.h"
+#include "platform/engine/core/service.h"
 
 namespace kelvor {
 

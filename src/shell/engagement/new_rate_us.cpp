@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "platform/engine/date_text.h"
+#include "platform/engine/values/date_text.h"
 #include "platform/services/device.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/controls/button.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/color.h"
-#include "platform/engine/component.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
+#include "platform/engine/scene/component.h"
+#include "platform/engine/values/color.h"
 #include "platform/tween/tween.h"
 
 namespace kelvor {

@@ -1,8 +1,8 @@
 #include "shell/features/app_update_manager.h"
 
-#include "platform/engine/application.h"
-#include "platform/engine/node.h"
-#include "platform/engine/number_text.h"
+#include "platform/engine/host/application.h"
+#include "platform/engine/scene/node.h"
+#include "platform/engine/values/number_text.h"
 #include "platform/services/device.h"
 #include "shell/analytics/dependency_check.h"
 #include "shell/features/saf_pop_up.h"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/engine/component.h"
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
+#include "platform/engine/scene/component.h"
 #include "platform/services/picture_download.h"
 #include "platform/storage/files.h"
 #include "shell/features/cached_records.h"

@@ -1,7 +1,7 @@
 // Offers its screen's promotion button to the cross-promotion when the scene starts.
 #pragma once
 
-#include "platform/engine/component.h"
+#include "platform/engine/scene/component.h"
 
 namespace kelvor {
 

@@ -1,7 +1,7 @@
 #include "shell/features/saf_manager.h"
 
-#include "platform/engine/log.h"
-#include "platform/engine/scenes.h"
+#include "platform/engine/core/log.h"
+#include "platform/engine/scene/scenes.h"
 #include "platform/services/http_client.h"
 #include "platform/services/picture_download.h"
 #include "shell/engagement/local_notification_manager.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/engine/component.h"
+#include "platform/engine/scene/component.h"
 #include "platform/graphics/picture.h"
 
 namespace kelvor {

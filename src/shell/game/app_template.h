@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/screen.h"
+#include "platform/engine/host/screen.h"
 #include "platform/graphics/picture.h"
 #include "shell/game/scene_reference.h"
 

@@ -1,6 +1,6 @@
 #include "shell/game/game_manager.h"
 
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
 #include "shell/scenes/scene_loader.h"
 
 namespace kelvor::DurvKit::GameManagementSystem {

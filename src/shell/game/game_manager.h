@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "platform/engine/component.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
+#include "platform/engine/scene/component.h"
 #include "shell/game/app_template.h"
 
 namespace kelvor::DurvKit::SceneManagementSystem {

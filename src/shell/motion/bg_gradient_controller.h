@@ -1,8 +1,8 @@
 // Paints a vertical gradient on the image of its own object, when it is enabled and when it is disabled.
 #pragma once
 
-#include "platform/engine/color.h"
-#include "platform/engine/component.h"
+#include "platform/engine/scene/component.h"
+#include "platform/engine/values/color.h"
 
 namespace kelvor {
 

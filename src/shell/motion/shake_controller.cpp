@@ -1,6 +1,6 @@
 #include "shell/motion/shake_controller.h"
 
-#include "platform/engine/random.h"
+#include "platform/engine/values/random.h"
 #include "platform/ui/stage.h"
 
 namespace kelvor {

@@ -1,9 +1,9 @@
 // A ripple over the whole picture whose strength jitters for a while after each trigger.
 #pragma once
 
-#include "platform/engine/component.h"
-#include "platform/engine/geometry.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
+#include "platform/engine/scene/component.h"
+#include "platform/engine/values/geometry.h"
 
 namespace kelvor {
 

@@ -1,6 +1,6 @@
 #include "shell/motion/slide_menu.h"
 
-#include "platform/engine/node.h"
+#include "platform/engine/scene/node.h"
 
 namespace kelvor {
 

@@ -1,7 +1,7 @@
 // Moves its object between the pose it had at its start and a target pose. Both are relative to its parent.
 #pragma once
 
-#include "platform/engine/component.h"
+#include "platform/engine/scene/component.h"
 #include "platform/tween/tween.h"
 
 namespace kelvor {

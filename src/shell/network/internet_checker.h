@@ -1,7 +1,7 @@
 // InternetChecker: the internet flag that matchmaking reads.
 #pragma once
 
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
 #include "shell/network/internet_probe.h"
 
 namespace kelvor {

@@ -1,6 +1,6 @@
 #include "shell/network/internet_probe.h"
 
-#include "platform/engine/screen.h"
+#include "platform/engine/host/screen.h"
 #include "platform/services/device.h"
 #include "platform/services/http_client.h"
 

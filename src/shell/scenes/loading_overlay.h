@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/engine/scenes.h"
-#include "platform/engine/screen.h"
+#include "platform/engine/host/screen.h"
+#include "platform/engine/scene/scenes.h"
 #include "platform/ui/controls/slider.h"
 #include "platform/ui/text.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
 #include "shell/scenes/loading_overlay.h"
 
 namespace kelvor::DurvKit::Utility {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/engine/log.h"
-#include "platform/engine/scenes.h"
+#include "platform/engine/core/log.h"
+#include "platform/engine/scene/scenes.h"
 #include "shell/scenes/loading_screen.h"
 
 namespace kelvor::DurvKit::SceneManagementSystem {

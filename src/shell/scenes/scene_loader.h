@@ -4,8 +4,8 @@
 #include <deque>
 #include <vector>
 
-#include "platform/engine/component.h"
-#include "platform/engine/screen.h"
+#include "platform/engine/host/screen.h"
+#include "platform/engine/scene/component.h"
 #include "shell/game/scene_reference.h"
 
 namespace kelvor::DurvKit::SceneManagementSystem {

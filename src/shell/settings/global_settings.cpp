@@ -1,6 +1,6 @@
 #include "shell/settings/global_settings.h"
 
-#include "platform/engine/service.h"
+#include "platform/engine/core/service.h"
 #include "shell/settings/player_settings.h"
 
 namespace kelvor {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/node.h"
+#include "platform/engine/scene/node.h"
 #include "shell/settings/global_settings.h"
 
 namespace kelvor {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/audio/audio_source.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
 
 namespace kelvor {
 

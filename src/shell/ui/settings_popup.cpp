@@ -1,8 +1,8 @@
 #include "shell/ui/settings_popup.h"
 
-#include "platform/engine/application.h"
-#include "platform/engine/log.h"
-#include "platform/engine/screen.h"
+#include "platform/engine/core/log.h"
+#include "platform/engine/host/application.h"
+#include "platform/engine/host/screen.h"
 #include "platform/services/device.h"
 #include "shell/game/game_manager.h"
 #include "shell/settings/global_settings.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/text.h"
 #include "shell/ui/toggle_button.h"

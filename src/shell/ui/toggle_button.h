@@ -2,7 +2,7 @@
 // it.
 #pragma once
 
-#include "platform/engine/node.h"
+#include "platform/engine/scene/node.h"
 
 namespace kelvor::DurvKit::UI {
 

@@ -1,5 +1,5 @@
 // The board's questions: which cell is nearest, which lines count, which move is best.
-#include "platform/engine/random.h"
+#include "platform/engine/values/random.h"
 #include "rules/greedy.h"
 #include "table/board/board.h"
 

@@ -1,6 +1,6 @@
 #include "table/cards/card_data.h"
 
-#include "platform/engine/input.h"
+#include "platform/engine/host/input.h"
 #include "platform/ui/visual.h"
 #include "table/cards/gestures.h"
 

@@ -1,6 +1,6 @@
 #include "table/cards/draw_deck.h"
 
-#include "platform/engine/random.h"
+#include "platform/engine/values/random.h"
 
 namespace kelvor::table {
 

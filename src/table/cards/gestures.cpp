@@ -1,6 +1,6 @@
 #include "table/cards/gestures.h"
 
-#include "platform/engine/input.h"
+#include "platform/engine/host/input.h"
 
 namespace kelvor::table {
 

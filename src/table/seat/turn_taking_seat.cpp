@@ -1,6 +1,6 @@
 #include "table/seat/turn_taking_seat.h"
 
-#include "platform/engine/random.h"
+#include "platform/engine/values/random.h"
 #include "table/seat/move_show.h"
 
 namespace kelvor::table {

@@ -1,7 +1,7 @@
 // Mask: dims the board behind a counted line. It sits on the object of its image.
 #pragma once
 
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
 #include "platform/ui/image.h"
 
 namespace kelvor::table {

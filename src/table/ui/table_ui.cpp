@@ -8,7 +8,7 @@
 #include "lobby/analytics/km3_analytics.h"
 #include "lobby/chips/chip_system.h"
 #include "lobby/score/score_card_panel.h"
-#include "platform/engine/screen.h"
+#include "platform/engine/host/screen.h"
 #include "shell/game/game_manager.h"
 #include "shell/settings/player_settings.h"
 #include "shell/ui/settings_popup.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/node.h"
+#include "platform/engine/scene/node.h"
 #include "platform/graphics/picture.h"
 #include "rules/scoring.h"
 

@@ -2,7 +2,7 @@
 
 #include "cardkit/reminders/pull_notify_manager.h"
 #include "cardkit/reminders/update_checker.h"
-#include "platform/engine/application.h"
+#include "platform/engine/host/application.h"
 #include "shell/engagement/local_notification_manager.h"
 #include "support/bench/bench.h"
 #include "support/services/fake_services.h"

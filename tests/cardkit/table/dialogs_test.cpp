@@ -2,7 +2,7 @@
 
 #include "cardkit/dialogs/back_button_press_handler.h"
 #include "cardkit/dialogs/confirmation_panel.h"
-#include "platform/engine/scenes.h"
+#include "platform/engine/scene/scenes.h"
 #include "shell/settings/global_settings.h"
 #include "shell/ui/settings_popup.h"
 #include "support/journey/journey.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "cardkit/tricks/sample/sample_game.h"
-#include "platform/engine/scenes.h"
+#include "platform/engine/scene/scenes.h"
 #include "platform/storage/files.h"
 #include "support/bench/bench.h"
 

@@ -3,7 +3,7 @@
 
 #include "app/catalogue.h"
 #include "cardkit/tricks/sample/sample_game.h"
-#include "platform/engine/scenes.h"
+#include "platform/engine/scene/scenes.h"
 #include "platform/storage/files.h"
 #include "shell/analytics/system_analytics_handler.h"
 #include "support/journey/journey.h"

@@ -8,7 +8,7 @@
 #include <map>
 #include <optional>
 
-#include "platform/engine/engine.h"
+#include "platform/engine/host/engine.h"
 
 namespace kelvor {
 namespace {

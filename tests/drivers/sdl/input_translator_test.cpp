@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/engine.h"
+#include "platform/engine/host/engine.h"
 
 namespace kelvor {
 namespace {

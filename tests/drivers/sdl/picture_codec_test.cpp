@@ -5,7 +5,7 @@
 
 #include "drivers/sdl/drawing/pixels.h"
 #include "drivers/sdl/sdl_picture_codec.h"
-#include "platform/engine/application.h"
+#include "platform/engine/host/application.h"
 
 namespace kelvor {
 namespace {

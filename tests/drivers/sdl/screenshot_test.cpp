@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "platform/engine/application.h"
+#include "platform/engine/host/application.h"
 
 namespace kelvor {
 namespace {

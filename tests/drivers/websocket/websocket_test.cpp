@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "drivers/net/websocket/websocket_connector.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/host/engine.h"
 #include "platform/rooms/recorder.h"
 #include "server/web/built_in_server.h"
 

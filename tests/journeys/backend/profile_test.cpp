@@ -5,7 +5,7 @@
 #include "lobby/backend/profile_testing.h"
 #include "lobby/backend/profile_toast_notification.h"
 #include "lobby/backend/profile_views.h"
-#include "platform/engine/scenes.h"
+#include "platform/engine/scene/scenes.h"
 
 namespace kelvor::test {
 namespace {

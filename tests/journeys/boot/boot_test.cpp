@@ -1,6 +1,6 @@
 #include "cardkit/scene/scene_guards.h"
 #include "lobby/boot/internet_checker_v2.h"
-#include "platform/engine/scenes.h"
+#include "platform/engine/scene/scenes.h"
 #include "shell/network/internet_checker.h"
 #include "support/journey/journey.h"
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "journeys/classic/classic_journey.h"
-#include "platform/engine/scenes.h"
-#include "platform/engine/screen.h"
+#include "platform/engine/host/screen.h"
+#include "platform/engine/scene/scenes.h"
 
 namespace kelvor::test {
 namespace {

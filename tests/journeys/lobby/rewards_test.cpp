@@ -3,7 +3,7 @@
 #include "journeys/lobby/lobby_journey.h"
 #include "lobby/analytics/km3_analytics.h"
 #include "lobby/rewards/coin_collector.h"
-#include "platform/engine/clock.h"
+#include "platform/engine/time/clock.h"
 #include "platform/ui/text.h"
 #include "shell/game/game_manager.h"
 #include "support/services/fake_services.h"

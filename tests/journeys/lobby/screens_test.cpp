@@ -8,7 +8,7 @@
 #include "lobby/score/score_card_panel.h"
 #include "lobby/store/kelvor_gold_store.h"
 #include "lobby/wheel/spin_system.h"
-#include "platform/engine/scenes.h"
+#include "platform/engine/scene/scenes.h"
 
 namespace kelvor::test {
 namespace {

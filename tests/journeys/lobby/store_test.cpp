@@ -5,7 +5,7 @@
 #include "journeys/lobby/lobby_journey.h"
 #include "lobby/profile/kelvor_gold_profile.h"
 #include "lobby/store/kelvor_gold_store.h"
-#include "platform/engine/scenes.h"
+#include "platform/engine/scene/scenes.h"
 #include "platform/ui/image.h"
 #include "support/services/fake_services.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "app/scenes/scenes.h"
-#include "platform/engine/scenes.h"
+#include "platform/engine/scene/scenes.h"
 #include "platform/storage/preferences.h"
 #include "support/journey/journey.h"
 #include "support/table/table_player.h"

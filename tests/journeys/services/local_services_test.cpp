@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "drivers/local/journals/journal.h"
-#include "platform/engine/clock.h"
+#include "platform/engine/time/clock.h"
 #include "platform/services/social_network.h"
 #include "shell/ads/kit_ad_manager.h"
 #include "shell/features/saf_manager.h"

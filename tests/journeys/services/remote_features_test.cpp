@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "platform/engine/clock.h"
+#include "platform/engine/time/clock.h"
 #include "platform/services/analytics_service.h"
 #include "platform/services/remote_config.h"
 #include "platform/ui/image.h"

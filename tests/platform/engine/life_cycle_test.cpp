@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "platform/engine/scenes.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
+#include "platform/engine/scene/scenes.h"
 #include "platform/services/http_client.h"
 #include "platform/tween/tween.h"
 #include "support/bench/bench.h"

@@ -3,7 +3,7 @@
 
 #include <fmt/core.h>
 
-#include "platform/engine/scenes.h"
+#include "platform/engine/scene/scenes.h"
 #include "platform/rooms/room_client.h"
 
 namespace kelvor::rooms {

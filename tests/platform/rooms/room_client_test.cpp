@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "platform/engine/engine.h"
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
+#include "platform/engine/host/engine.h"
 #include "platform/rooms/recorder.h"
 #include "server/memory/memory_network.h"
 

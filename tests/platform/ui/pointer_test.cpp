@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "platform/engine/screen.h"
+#include "platform/engine/host/screen.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/event_trigger.h"
 #include "platform/ui/controls/scroll_view.h"

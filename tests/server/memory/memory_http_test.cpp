@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/engine.h"
+#include "platform/engine/host/engine.h"
 #include "platform/services/http_client.h"
 #include "server/memory/memory_network.h"
 

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/engine/scenes.h"
+#include "platform/engine/scene/scenes.h"
 #include "shell/debug/game_manager_state_dubugger.h"
 #include "shell/scenes/loading_screen.h"
 #include "shell/scenes/scene_loader.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "platform/engine/application.h"
+#include "platform/engine/host/application.h"
 #include "shell/ads/hub_ad_manager.h"
 #include "shell/ads/kit_ad_manager.h"
 #include "shell/ads/test_ad_in_lobby.h"

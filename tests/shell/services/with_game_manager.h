@@ -1,7 +1,7 @@
 // A fixture with a game manager whose one game the test may change before opening it.
 #pragma once
 
-#include "platform/engine/scenes.h"
+#include "platform/engine/scene/scenes.h"
 #include "platform/ui/controls/slider.h"
 #include "platform/ui/text.h"
 #include "shell/game/game_manager.h"

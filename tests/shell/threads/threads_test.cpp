@@ -6,7 +6,7 @@
 #include "drivers/local/ads/house_ad_network.h"
 #include "drivers/local/courier.h"
 #include "drivers/local/journals/file_analytics.h"
-#include "platform/engine/engine.h"
+#include "platform/engine/host/engine.h"
 #include "platform/service_screens/house_ad_screen.h"
 #include "platform/services/device.h"
 #include "platform/services/http_client.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/engine/scenes.h"
+#include "platform/engine/scene/scenes.h"
 
 namespace kelvor::test {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/headless/driver/driver.h"
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
 #include "support/bench/temp_folder.h"
 
 namespace kelvor::test {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "app/scenes/scenes.h"
-#include "platform/engine/scenes.h"
+#include "platform/engine/scene/scenes.h"
 #include "platform/graphics/picture.h"
 #include "platform/rooms/room_client.h"
 #include "support/journey/journey.h"

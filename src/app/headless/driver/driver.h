@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/headless/driver/quiet_device.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/input.h"
-#include "platform/engine/node.h"
+#include "platform/engine/host/engine.h"
+#include "platform/engine/host/input.h"
+#include "platform/engine/scene/node.h"
 
 namespace kelvor {
 

@@ -1,8 +1,8 @@
 // The pieces of the classic game's scene, and its share of the persistent one.
 #pragma once
 
-#include "platform/engine/color.h"
-#include "platform/engine/geometry.h"
+#include "platform/engine/values/color.h"
+#include "platform/engine/values/geometry.h"
 
 namespace kelvor {
 class Node;

@@ -3,7 +3,7 @@
 #include "app/scenes/shell/shell.h"
 #include "cardkit/feedback/card_game_audio_clips.h"
 #include "cardkit/feedback/vibration_system.h"
-#include "platform/engine/node.h"
+#include "platform/engine/scene/node.h"
 #include "shell/analytics/system_analytics_handler.h"
 #include "shell/debug/durv_prerequisite.h"
 #include "shell/game/game_manager.h"

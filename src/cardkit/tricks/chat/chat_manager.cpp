@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "cardkit/tricks/flow/player_pool.h"
-#include "platform/engine/random.h"
+#include "platform/engine/values/random.h"
 
 namespace kelvor::MORLAK_KIT {
 namespace {

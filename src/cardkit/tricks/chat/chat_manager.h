@@ -3,7 +3,7 @@
 #pragma once
 
 #include "cardkit/tricks/flow/player.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
 
 namespace kelvor::MORLAK_KIT {
 

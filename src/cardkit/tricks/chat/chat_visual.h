@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "cardkit/tricks/chat/emoji.h"
-#include "platform/engine/node.h"
+#include "platform/engine/scene/node.h"
 #include "shell/sound/audio_manager.h"
 
 namespace kelvor::MORLAK_KIT {

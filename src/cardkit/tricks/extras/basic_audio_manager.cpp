@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/engine/log.h"
-#include "platform/engine/scenes.h"
+#include "platform/engine/core/log.h"
+#include "platform/engine/scene/scenes.h"
 #include "shell/settings/global_settings.h"
 
 namespace kelvor::MORLAK_KIT {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/engine/scenes.h"
+#include "platform/engine/scene/scenes.h"
 #include "platform/storage/preferences.h"
 
 namespace kelvor::MORLAK_KIT {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
 #include "platform/ui/text.h"
 
 namespace kelvor::MORLAK_KIT {

@@ -2,7 +2,7 @@
 
 #include "cardkit/tricks/match/game_manager.h"
 #include "cardkit/tricks/pool/card_pool.h"
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
 #include "shell/analytics/game_analytics.h"
 #include "shell/analytics/system_analytics_handler.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "cardkit/tricks/flow/records.h"
-#include "platform/engine/component.h"
+#include "platform/engine/scene/component.h"
 
 namespace kelvor::MORLAK_KIT {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "cardkit/tricks/flow/player.h"
-#include "platform/engine/node.h"
+#include "platform/engine/scene/node.h"
 
 namespace kelvor::MORLAK_KIT {
 

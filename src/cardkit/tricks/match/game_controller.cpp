@@ -2,7 +2,7 @@
 
 #include "cardkit/tricks/match/game_data_controller.h"
 #include "cardkit/tricks/pool/card_pool.h"
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
 #include "platform/storage/files.h"
 
 namespace kelvor::MORLAK_KIT {

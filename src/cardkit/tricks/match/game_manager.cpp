@@ -2,9 +2,9 @@
 
 #include "cardkit/tricks/flow/player_pool.h"
 #include "cardkit/tricks/match/game_controller.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/log.h"
-#include "platform/engine/random.h"
+#include "platform/engine/core/log.h"
+#include "platform/engine/time/clock.h"
+#include "platform/engine/values/random.h"
 
 namespace kelvor::MORLAK_KIT {
 

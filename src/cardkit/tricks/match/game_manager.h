@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/engine/component.h"
-#include "platform/engine/screen.h"
-#include "platform/engine/single_instance.h"
+#include "platform/engine/core/single_instance.h"
+#include "platform/engine/host/screen.h"
+#include "platform/engine/scene/component.h"
 #include "shell/game/game_manager.h"
 
 namespace kelvor::MORLAK_KIT {

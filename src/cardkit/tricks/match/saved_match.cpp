@@ -1,6 +1,6 @@
 #include "cardkit/tricks/match/saved_match.h"
 
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
 #include "platform/storage/files.h"
 
 namespace kelvor::MORLAK_KIT {

@@ -1,6 +1,6 @@
 #include "cardkit/tricks/panels/bid_panel.h"
 
-#include "platform/engine/number_text.h"
+#include "platform/engine/values/number_text.h"
 #include "platform/ui/effects/animator.h"
 
 namespace kelvor::MORLAK_KIT {

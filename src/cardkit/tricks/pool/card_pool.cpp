@@ -6,9 +6,9 @@
 
 #include "cardkit/cards/card_builder.h"
 #include "cardkit/feedback/card_game_audio_clips.h"
-#include "platform/engine/input.h"
-#include "platform/engine/log.h"
-#include "platform/engine/screen.h"
+#include "platform/engine/core/log.h"
+#include "platform/engine/host/input.h"
+#include "platform/engine/host/screen.h"
 #include "shell/ui/toast_notification.h"
 
 namespace kelvor::MORLAK_KIT {

@@ -1,7 +1,7 @@
 #include "drivers/local/ads/house_ad_network.h"
 
 #include "drivers/local/courier.h"
-#include "platform/engine/input.h"
+#include "platform/engine/host/input.h"
 #include "platform/service_screens/house_ad_screen.h"
 
 namespace kelvor {

@@ -1,6 +1,6 @@
 #include "drivers/local/journals/file_notifications.h"
 
-#include "platform/engine/date_text.h"
+#include "platform/engine/values/date_text.h"
 
 namespace kelvor {
 

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/engine/date_text.h"
-#include "platform/engine/log.h"
-#include "platform/engine/random.h"
+#include "platform/engine/core/log.h"
+#include "platform/engine/values/date_text.h"
+#include "platform/engine/values/random.h"
 #include "platform/storage/files.h"
 
 namespace kelvor {

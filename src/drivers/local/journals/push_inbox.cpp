@@ -4,8 +4,8 @@
 
 #include "drivers/local/courier.h"
 #include "drivers/local/remote/json_values.h"
-#include "platform/engine/clock.h"
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
+#include "platform/engine/time/clock.h"
 #include "platform/storage/files.h"
 
 namespace kelvor {

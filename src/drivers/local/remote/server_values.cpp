@@ -1,7 +1,7 @@
 #include "drivers/local/remote/server_values.h"
 
 #include "drivers/local/remote/json_values.h"
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
 #include "platform/services/http_client.h"
 
 namespace kelvor {

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "drivers/local/secret.h"
-#include "platform/engine/input.h"
+#include "platform/engine/host/input.h"
 #include "platform/service_screens/sign_in_sheet.h"
 #include "platform/storage/preferences.h"
 

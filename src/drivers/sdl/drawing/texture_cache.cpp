@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "drivers/sdl/drawing/pixels.h"
-#include "platform/engine/log.h"
+#include "platform/engine/core/log.h"
 
 namespace kelvor {
 namespace {

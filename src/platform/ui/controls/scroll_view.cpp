@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/clock.h"
+#include "platform/engine/time/clock.h"
 
 namespace kelvor {
 namespace {

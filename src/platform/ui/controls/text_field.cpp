@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/clock.h"
-#include "platform/engine/input.h"
+#include "platform/engine/host/input.h"
+#include "platform/engine/time/clock.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text/utf8.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/clock.h"
-#include "platform/engine/log.h"
-#include "platform/engine/node.h"
+#include "platform/engine/core/log.h"
+#include "platform/engine/scene/node.h"
+#include "platform/engine/time/clock.h"
 
 namespace kelvor {
 

@@ -1,9 +1,9 @@
 // Gradient: shades the graphics of its object from one colour to another.
 #pragma once
 
-#include "platform/engine/color.h"
-#include "platform/engine/component.h"
-#include "platform/engine/geometry.h"
+#include "platform/engine/scene/component.h"
+#include "platform/engine/values/color.h"
+#include "platform/engine/values/geometry.h"
 
 namespace kelvor {
 

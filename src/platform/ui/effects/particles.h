@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/engine/random.h"
+#include "platform/engine/values/random.h"
 #include "platform/graphics/picture.h"
 #include "platform/ui/visual.h"
 

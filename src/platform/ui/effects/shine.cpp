@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/clock.h"
+#include "platform/engine/time/clock.h"
 #include "platform/ui/painter.h"
 
 namespace kelvor {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/color.h"
+#include "platform/engine/values/color.h"
 #include "platform/graphics/fonts.h"
 
 namespace kelvor {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/color.h"
-#include "platform/engine/geometry.h"
+#include "platform/engine/values/color.h"
+#include "platform/engine/values/geometry.h"
 #include "platform/graphics/fonts.h"
 
 namespace kelvor {

@@ -1,0 +1,44 @@
+#include "platform/engine/core/service.h"
+
+#include <algorithm>
+#include <atomic>
+#include <stdexcept>
+#include <string>
+
+namespace kelvor {
+
+thread_local Registry* Registry::current_ = nullptr;
+
+Registry::~Registry() { Clear(); }
+
+Registry& Registry::Current() {
+  if (!current_) throw std::logic_error("No engine runs on this thread");
+  return *current_;
+}
+
+void Registry::ThrowMissing(const std::type_info& type) {
+  throw std::logic_error(std::string("The app has no service ") + type.name());
+}
+
+std::size_t Registry::NextSlot() {
+  static std::atomic<std::size_t> count = 0;
+  return count++;
+}
+
+void Registry::Store(std::size_t slot, std::shared_ptr<void> object, Service* service) {
+  if (slot >= slots_.size()) slots_.resize(slot + 1);
+  slots_[slot] = object.get();
+  owned_.push_back(std::move(object));
+  if (service && std::ranges::find(services_, service) == services_.end()) services_.push_back(service);
+}
+
+void Registry::Clear() {
+  services_.clear();
+  while (!owned_.empty()) {
+    const std::shared_ptr<void> last = std::move(owned_.back());
+    owned_.pop_back();
+    std::ranges::replace(slots_, last.get(), nullptr);
+  }
+}
+
+}  // namespace kelvor
