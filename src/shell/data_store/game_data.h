@@ -20,6 +20,7 @@ struct GameData {
     field("IntegerData", IntegerData)("FloatData", FloatData)("StringData", StringData);
     field("BoolenData", BoolenData);
   }
+  bool operator==(const GameData&) const = default;
 };
 
 }  // namespace kelvor::DurvKit::GameManagementSystem

@@ -24,6 +24,7 @@ struct AppUpdateData {
     field("cancelable", cancelable)("showImmidiate", showImmidiate)("appearCountPerUser", appearCountPerUser);
     field("ImageBytes", ImageBytes);
   }
+  bool operator==(const AppUpdateData&) const = default;
 };
 
 struct CrossPromotionData {
@@ -37,6 +38,7 @@ struct CrossPromotionData {
     field("Title", Title)("Text", Text)("ImageUrl", ImageUrl)("AppUrl", AppUrl);
     field("appearCountPerUser", appearCountPerUser)("ImageBytes", ImageBytes);
   }
+  bool operator==(const CrossPromotionData&) const = default;
 };
 
 struct NotificationData {
@@ -48,6 +50,7 @@ struct NotificationData {
   void Fields(auto& field) {
     field("Title", Title)("Text", Text)("LargeIcon", LargeIcon)("FireTime", FireTime);
   }
+  bool operator==(const NotificationData&) const = default;
 };
 
 }  // namespace kelvor::StandaloneFeatrues

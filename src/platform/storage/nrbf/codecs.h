@@ -60,6 +60,7 @@ struct Codec<std::string> {
 
 struct Bytes {
   std::string data;
+  bool operator==(const Bytes&) const = default;
 };
 
 template <>

@@ -21,17 +21,19 @@ std::string Sample(const std::string& name) {
   return {std::istreambuf_iterator<char>(file), {}};
 }
 
-// Writing tells all values apart, so the two checks together also show that the sample reads to `values`.
 template <class T>
 void ExpectSample(const std::string& name, const T& values) {
   SCOPED_TRACE(name);
+  ASSERT_FALSE(Sample(name).empty());
+  EXPECT_TRUE(Read<T>(Sample(name)) == values);
   EXPECT_EQ(Write(values), Sample(name));
-  EXPECT_EQ(Write(Read<T>(Sample(name))), Sample(name));
 }
 
 TEST(Nrbf, SamplesReadToTheirValuesAndAreWrittenByteForByte) {
+  // The picture is a PNG of 4 by 2 pixels, whose bytes the serializer wrote as they stand.
   const std::string update = Sample("app_update");
   const Bytes png{update.substr(update.find("\x89PNG"), 75)};
+  ASSERT_EQ(png.data.substr(12, 12), "IHDR\0\0\0\4\0\0\0\2"s);
   ExpectSample("app_update", AppUpdateData{"New tables", "Version 1.6 is out – déjà vu ♥", 1.6f,
                                            "http://127.0.0.1/update.png", "https://example.org/kelvor", true,
                                            true, 2, png});
