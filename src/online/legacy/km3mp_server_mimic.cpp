@@ -25,6 +25,8 @@ void KM3MPServerMimic::OnClientPlayCard(int playerID, int cardID, const KelvorCa
 
 void KM3MPServerMimic::ServerTogglePlayer() {
   Random& random = Use<Random>();
+  // The first draw is never read; the seat comes from the last one.
+  random.Range(0, kSeats);
   const std::vector<int> scores{random.Range(0, kScoreLimit), random.Range(0, kScoreLimit)};
   gameController->OnServerTogglePlayerListener(kClientId, random.Range(0, kSeats), scores);
 }

@@ -19,6 +19,7 @@ using namespace theme;
 constexpr int kView = 1;
 
 void BuildScreen(Node& root) {
+  AddBackground(root);
   scenes::AddBotProfiles(root);
   root.Add<rooms::NetworkView>().viewId = kView;
   auto& menu = root.Add<MatchMakingLobbyMenu>();
@@ -31,8 +32,10 @@ void BuildScreen(Node& root) {
   }
   menu.m_LoginButton->OnClick.Set(&menu, [&menu] { menu.OnLoginClicked(); });
   menu.m_LoadingImage = AddSpinner(root, 80);
+  menu.m_LoadingImage->node().At(0, 110);
   menu.m_MessageBox = AddLabel(root, "message", "", kLabel, {1000, 60});
-  menu.waitingTimer = AddLabel(root, "timer", "", kLabel, {200, 60});
+  menu.waitingTimer = AddLabel(root, "timer", "", kTitle, {200, 100});
+  menu.waitingTimer->node().At(0, -110);
   menu.searchView = root.AddChild("search view").SetActive(false);
   for (int slot = 0; slot < 4; ++slot) {
     const float x = 240.f * slot - 360;

@@ -13,6 +13,7 @@ using namespace theme;
 constexpr float kColumnX[] = {-285, -95, 95, 285};
 constexpr Place kColumnSeat[] = {kClient, kTop, kLeft, kRight};
 constexpr const char* kSeatNames[] = {"client", "right", "top", "left"};
+constexpr const char* kPlayerNames[] = {"Sam", "Rita", "Tom", "Lea"};
 
 // Each pool faces the middle of the table.
 CardPool& AddPool(Node& root, int seat) {
@@ -44,11 +45,10 @@ AvatarUI& AddSeatAvatar(Node& parent, std::string name, Vec2 at) {
 
 void AddSeat(Node& root, Table& table, int seat) {
   constexpr Vec2 kPlaces[] = {{-420, -370}, {420, 400}, {-350, 640}, {-420, 400}};
-  constexpr const char* kNames[] = {"Sam", "Rita", "Tom", "Lea"};
   constexpr const char* kFaces[] = {"male_1", "female_1", "male_2", "female_2"};
   AvatarUI& avatar = *(table.avatars[seat] = AddSeatAvatar(root, kSeatNames[seat], kPlaces[seat]));
   avatar.AvatarImage->sprite = Art(std::string("avatars/") + kFaces[seat]);
-  avatar.AvatarName->SetText(kNames[seat]);
+  avatar.AvatarName->SetText(kPlayerNames[seat]);
 
   ChatVisual& bubble = *(table.bubbles[seat] = avatar.node().Add<ChatVisual>());
   for (std::size_t i = 0; i < bubble.chatAnimators.size(); ++i) {
@@ -162,6 +162,12 @@ BasicFinalScoreBoard& AddFinalBoard(Node& root) {
   board.anim->AddState({"Win", 0, [&verdict](float) { verdict.SetText("YOU WIN"); }});
   board.anim->AddState({"Lose", 0, [&verdict](float) { verdict.SetText("YOU LOSE"); }});
   board.scores = AddScoreColumns(window, "result", -80);
+  // So that the player can tell whose result is whose.
+  const auto captions = AddScoreColumns(window, "caption", -10);
+  for (int column = 0; column < kSeats; ++column) {
+    const Place seat = kColumnSeat[column];
+    captions[column]->SetText(seat == kClient ? "You" : kPlayerNames[seat]);
+  }
   AddButtonAt(window, "replay", "REPLAY", Tone::Gold, {200, -270}, 340).OnClick.Bind(&board, [&board] {
     board.LoadCurrentGameScene();
   });
