@@ -38,7 +38,9 @@ class MemoryHttpClient final : public HttpClient {
 
   void Get(HttpRequest request, Callback<HttpResponse> done) override {
     Exchange exchange{.done = std::move(done), .due = Use<Clock>().RealTime()};
-    if (server->CurrentCondition() == Condition::Unreachable || !request.url.starts_with(origin + "/")) {
+    const bool ours = request.url.starts_with(origin + "/");
+    if (server->CurrentCondition() == Condition::Unreachable || !ours) {
+      if (ours) server->CountUnreachableRequest();
       exchange.response.error = "Could not connect to the server";
     } else {
       Ask(request, exchange);

@@ -52,7 +52,9 @@ class MemoryServer : public std::enable_shared_from_this<MemoryServer> {
   void Watch(FrameWatcher value) { watcher = std::move(value); }
 
   int ConnectionsOpened() const { return static_cast<int>(pipes.size()); }
+  // Requests sent to the server, also those that found it unreachable.
   int HttpRequestCount() const { return httpRequests; }
+  void CountUnreachableRequest() { ++httpRequests; }
   const RoomService& Rooms() const { return service; }
 
  private:

@@ -1,10 +1,14 @@
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "app/configuration.h"
 #include "app/scenes/cards/card_templates.h"
 #include "app/scenes/cards/seat_identities.h"
+#include "app/scenes/table/table_look.h"
+#include "app/theme/palette.h"
 #include "cardkit/cards/deck.h"
+#include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "support/bench/bench.h"
 
@@ -48,6 +52,66 @@ TEST_F(Cards, AStoredStyleOutsideItsListFallsBackToTheFirst) {
   Use<Preferences>().SetInt("CardBackStyleIndex", 99);
   EXPECT_EQ(Build(CardType::CLUB, 2).m_BackImages[0]->sprite, Art("cards/back_0"));
   EXPECT_EQ(log.Lines(LogLevel::Error).size(), 2u);
+}
+
+// The sheets stay beside the test program for a person to look at: deck_0.png and deck_1.png, one for each
+// front template.
+TEST_F(Cards, TheWholeDeckReadsAtTheSizeOfABoardCell) {
+  constexpr int kColumns = 8;
+  // A little more than a board's cell, and whole pixels apart, so that like cards would draw alike.
+  constexpr Vec2 kPitch{128, 166};
+  for (const int style : {0, 1}) {
+    Use<Preferences>().SetInt("CardFrontStyleIndex", style);
+    std::vector<PlainCard> deck{PlainCard(CardType::NONE, kJoker)};
+    for (const CardType suit : {CardType::CLUB, CardType::DIAMOND, CardType::HEART, CardType::SPADE}) {
+      for (int value = 2; value <= kAce; ++value) deck.emplace_back(suit, value);
+    }
+    std::vector<Ref<Node>> cards;
+    Node& root = Open([](Node& root) {
+      root.AddChild("felt").Stretched().Add<Image>().color = theme::kFelt;
+      scenes::AddCardBuilder(root);
+    });
+    for (int i = 0; i < std::ssize(deck); ++i) {
+      const Vec2 place = (Vec2(i % kColumns, i / kColumns) - Vec2(kColumns - 1, 6) * 0.5f) * kPitch;
+      Node& card = CardBuilder::instance()->BuildCard(deck[i], root.AddChild("cell").At(place.x, -place.y));
+      cards.push_back(card.SetScale(scenes::kBoardScale));
+    }
+    app.Step();
+    const std::string file =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / fmt::format("deck_{}.png", style);
+    app.Shot(file);
+    const Sprite sheet = Use<PictureCodec>().Decode(ReadFile(file).value());
+    ASSERT_EQ(sheet->Size(), Vec2(540, 960));
+
+    // No two cards may look nearly alike, as they would where a rank or a suit could not be told. Canvas
+    // bounds are about the centre with y up; the sheet has half as many pixels, from the top.
+    std::vector<std::vector<std::uint8_t>> looks;
+    for (const Ref<Node>& card : cards) {
+      const Rect bounds = card->CanvasBounds();
+      EXPECT_NEAR(bounds.Width(), kCardSize.x * scenes::kBoardScale, 1);
+      const int left = static_cast<int>(bounds.min.x + 540) / 2, width = static_cast<int>(bounds.Width()) / 2;
+      std::vector<std::uint8_t>& look = looks.emplace_back();
+      for (int y = static_cast<int>(960 - bounds.max.y) / 2; y < static_cast<int>(960 - bounds.min.y) / 2;
+           ++y) {
+        const auto row = sheet->rgba.begin() + (y * sheet->width + left) * 4;
+        look.insert(look.end(), row, row + width * 4);
+      }
+    }
+    // Pixels that differ plainly: a club and a spade of one rank differ in a few dozen.
+    const auto differing = [](const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+      int count = 0;
+      for (std::size_t at = 0; at < a.size(); at += 4) {
+        count +=
+            std::abs(a[at] - b[at]) + std::abs(a[at + 1] - b[at + 1]) + std::abs(a[at + 2] - b[at + 2]) > 96;
+      }
+      return count;
+    };
+    for (std::size_t a = 0; a < looks.size(); ++a) {
+      for (std::size_t b = a + 1; b < looks.size(); ++b) {
+        EXPECT_GE(differing(looks[a], looks[b]), 20) << CardName(deck[a]) << " and " << CardName(deck[b]);
+      }
+    }
+  }
 }
 
 TEST_F(Cards, FlipInTwoHalvesAndKeepGesturesFromTheGameWhileDisabled) {

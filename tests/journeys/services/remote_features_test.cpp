@@ -107,7 +107,10 @@ TEST_F(RemoteFeatures, PushMessagesOpenOnlyWebLinksAndCloseThePrompt) {
   Serve("\"cancelable\": true", "\"cancelable\": false");
   EnterLobby();
   EXPECT_FALSE(app->Shows("close"));
-  Push(R"({"updateurl": "file:///etc/passwd"})");
+  for (const char* link : {"file:///etc/passwd", "javascript:alert(1)", "https://example.org/a b",
+                           "https://example.org/$(reboot)\\n", "-https://example.org"}) {
+    Push(fmt::format(R"({{"updateurl": "{}"}})", link));
+  }
   Push(R"({"updateurl": "https://example.org/pushed"})");
   Push(R"({"updatepopup": "true"})");
   EXPECT_THAT(app->device().openedUrls, ElementsAre("https://example.org/pushed"));

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "platform/storage/files.h"
 #include "shell/debug/durv_prerequisite.h"
 #include "shell/debug/xebug.h"
@@ -27,10 +29,15 @@ TEST_F(Shell, SwitchesStartOnAndADamagedFileIsSetAside) {
   EXPECT_FALSE(GlobalSettings().globalSettingsData.MusicOn);
 }
 
-TEST_F(Shell, SettingsKeysStayInTheDataFolderAndArraysAreRead) {
+TEST_F(Shell, SettingsKeysStayInTheDataFolderSavesAreWholeAndArraysAreRead) {
   for (const char* key : {"", "..", "../escape", "a/b"}) {
     EXPECT_THROW(PlayerSettings::Save(key, GlobalSettingsData{}), std::invalid_argument) << key;
   }
+  PlayerSettings::Save("kept", GlobalSettingsData{.MusicOn = true});
+  // A draft that cannot be written stands for a write cut short.
+  std::filesystem::create_directory(data / "kept.settings.new");
+  EXPECT_THROW(PlayerSettings::Save("kept", GlobalSettingsData{}), std::runtime_error);
+  EXPECT_EQ(ReadFile(data / "kept.settings"), R"({"MusicOn":true,"SFXOn":false,"VibrationOn":false})");
   EXPECT_FALSE(PlayerSettings::Load<GlobalSettingsData>("never saved"));
   EXPECT_THAT(MORLAK_KIT::JsonHelper::GetJsonArray<int>("[3, 1]"), testing::ElementsAre(3, 1));
 }
