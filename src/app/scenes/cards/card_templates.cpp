@@ -28,7 +28,7 @@ constexpr FaceLayout kBoldFace{
     false};
 // Small indexes in two corners, as on a paper card.
 constexpr FaceLayout kPaperFace{
-    32,  {{-57, 43}, {-23, 77}}, {{-51, 23}, {-29, 45}}, {{-35, -35}, {35, 35}}, {{-17, -36}, {17, 36}}, 22,
+    32,  {{-57, 43}, {-23, 77}}, {{-51, 23}, {-29, 45}}, {{-35, -35}, {35, 35}}, {{-14, -34}, {14, 34}}, 20,
     true};
 
 Node& Place(Node& node, const Rect& box) {
