@@ -138,6 +138,28 @@ TEST_F(LifeCycle, GoingInactiveDropsRoutinesButNotTweensOrDelayedCalls) {
   EXPECT_EQ(others, 2);
 }
 
+struct Watcher : Component {
+  Trace& trace;
+  explicit Watcher(Trace& trace) : trace(trace) {}
+  void OnUpdate() override { trace.emplace_back("update"); }
+  void OnAppPause(bool paused) override { trace.emplace_back(paused ? "paused" : "resumed"); }
+  void OnAppFocus(bool focused) override { trace.emplace_back(focused ? "focused" : "unfocused"); }
+};
+
+TEST_F(LifeCycle, APauseStopsTheFramesAndLosingFocusDoesNot) {
+  Trace trace;
+  Open([&](Node& scene) { scene.Add<Watcher>(trace); });
+  trace.clear();
+  app.engine().SetFocused(false);
+  app.Step();
+  app.Pause();
+  app.Pause();
+  app.Wait(0.5);
+  app.Resume();
+  app.Step();
+  EXPECT_THAT(trace, ElementsAre("unfocused", "update", "paused", "resumed", "update"));
+}
+
 Routine Inner(Trace& trace, Node& node) {
   co_await Completion([](Action done) { done(); });
   trace.emplace_back("inner");

@@ -28,12 +28,27 @@ TEST_F(Tweens, StartFromTheFirstStepEaseOutAndLandExactly) {
   EXPECT_EQ(completions, 1);
 }
 
-TEST_F(Tweens, OneOfLengthZeroEndsInThisFrameEvenWhenACompletionMadeIt) {
+// Made where the tweens of the frame have already moved, as an object's end is.
+struct MovesWhenDestroyed : Component {
+  std::function<void()> onDestroy;
+  void OnDestroy() override { onDestroy(); }
+};
+
+TEST_F(Tweens, OneOfLengthZeroEndsBeforeTheDrawingButNeverInsideTheCallThatMadeIt) {
   MoveX(1, 0).OnComplete([this] { MoveX(2, 0).OnComplete(count); });
+  Sequence(&lifetime).AppendCallback(count);
   EXPECT_EQ(X(), 0);
+  EXPECT_EQ(completions, 0);
   app.Step();
   EXPECT_EQ(X(), 2);
-  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(completions, 2);
+
+  Node& doomed = node->AddChild("doomed");
+  doomed.Add<MovesWhenDestroyed>().onDestroy = [this] { MoveX(3, 0).OnComplete(count); };
+  doomed.Destroy();
+  app.Step();
+  EXPECT_EQ(X(), 3);
+  EXPECT_EQ(completions, 3);
 }
 
 TEST_F(Tweens, Loops) {

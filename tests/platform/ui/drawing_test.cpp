@@ -2,6 +2,8 @@
 
 #include "platform/ui/effects/animator.h"
 #include "platform/ui/effects/gradient.h"
+#include "platform/ui/effects/particles.h"
+#include "platform/ui/effects/shine.h"
 #include "platform/ui/image.h"
 #include "platform/ui/stage.h"
 #include "platform/ui/text/text_layout.h"
@@ -69,6 +71,33 @@ TEST_F(Drawing, AReplacedAnimationNeverSendsItsEndEvent) {
     app.Wait(1);
   }
   EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Drawing, ParticlesLiveTheirTimeAndAShineSweepsThenRests) {
+  Node& root = Open([](Node&) {});
+  const auto quads = [] { return Use<Stage>().Draw().vertices.size() / 4; };
+  Particles& burst = root.AddChild("burst").Sized(100, 100).Add<Particles>();
+  burst.burst = 5;
+  burst.rate = 0;
+  burst.lifetime = {0.5f, 0.5f};
+  burst.Play();
+  app.Step();
+  EXPECT_EQ(quads(), 5u);
+  app.Wait(0.5);
+  EXPECT_EQ(quads(), 0u);
+  EXPECT_TRUE(burst.IsPlaying());
+  burst.node().SetActive(false);
+
+  Shine& shine = root.AddChild("shine").Sized(300, 100).Add<Shine>();
+  app.Wait(0.2);
+  const DrawList early = Use<Stage>().Draw();
+  EXPECT_EQ(early.vertices.size(), 32u);
+  app.Wait(0.2);
+  EXPECT_NE(Use<Stage>().Draw(), early);
+  app.Wait(shine.sweepSeconds);
+  EXPECT_EQ(quads(), 0u);
+  app.Wait(shine.pauseSeconds);
+  EXPECT_EQ(quads(), 8u);
 }
 
 // Every byte is as wide as the font is big.

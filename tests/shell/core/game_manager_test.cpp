@@ -115,5 +115,51 @@ TEST_F(GameFlow, CallsThatCannotBeServedAreLoggedAndChangeNothing) {
   EXPECT_EQ(log.Count("No Game Scene found to reload"), 1);
 }
 
+TEST_F(GameFlow, TheLoadingScreenKeepsARunningFadeAndEasesItsBarWithinItsBounds) {
+  LoadingScreen& screen = *LoadingScreen::instance();
+  const CanvasGroup& group = *screen.m_TransitionUIParent;
+  EXPECT_EQ(screen.TransitIn(0), 0);
+  app.Step();
+  EXPECT_EQ(group.alpha, 1);
+  EXPECT_TRUE(group.blocksPointer);
+
+  screen.m_DefaultTransitionDuration = 0.5f;
+  screen.ToggleProgressBar(true);
+  EXPECT_EQ(screen.TransitOut(-1), 0.5f);
+  app.Wait(0.25);
+  EXPECT_EQ(screen.TransitOut(0.1f), 0.1f);
+  app.Wait(0.2);
+  EXPECT_GT(group.alpha, 0);
+  app.Wait(0.1);
+  EXPECT_FALSE(app.Shows("cover"));
+  EXPECT_FALSE(screen.m_Slider->node().IsActiveInHierarchy());
+  EXPECT_FALSE(group.blocksPointer);
+
+  screen.TransitIn(1);
+  app.Wait(0.5);
+  screen.TransitIn(0.2f);
+  EXPECT_EQ(group.alpha, 0);
+  app.Wait(0.3);
+  EXPECT_LT(group.alpha, 1);
+  app.Wait(0.25);
+  EXPECT_EQ(group.alpha, 1);
+
+  const auto settled = [&](float progress) {
+    screen.SetProgress(progress);
+    app.Wait(screen.m_ProgressFillSpeed + 0.05);
+    return screen.m_Slider->Value();
+  };
+  EXPECT_EQ(settled(-1), screen.m_MinProgress);
+  EXPECT_EQ(settled(2), 1);
+  screen.SetProgress(0.2f);
+  app.Wait(0.1);
+  const float halfway = screen.m_Slider->Value();
+  screen.SetProgress(0.6f);
+  app.Step();
+  EXPECT_GT(screen.m_Slider->Value(), halfway);
+  EXPECT_LT(screen.m_Slider->Value(), 0.6f);
+  EXPECT_EQ(settled(0.6f), 0.6f);
+}
+
 }  // namespace
 }  // namespace kelvor::test
