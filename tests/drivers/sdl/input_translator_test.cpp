@@ -26,5 +26,32 @@ TEST(InputTranslator, ASecondFingerTakesTheLetterboxedPointerOnlyWithMultiTouch)
   }
 }
 
+TEST(InputTranslator, TheMouseIsThePointerAndEscapeOrTheDevicesBackKeyIsTheBackKey) {
+  Engine engine;
+  Input& input = Use<Input>();
+  InputTranslator translator;
+  translator.SetSizes({540, 960}, {1080, 1920});
+  const auto key = [&](SDL_Keycode code, Uint8 repeat = 0) {
+    translator.Translate({.key = {.type = SDL_KEYDOWN, .repeat = repeat, .keysym = {.sym = code}}}, input);
+    engine.RunFrame(0.01);
+    return input.BackPressed();
+  };
+  EXPECT_TRUE(key(SDLK_ESCAPE));
+  EXPECT_TRUE(key(SDLK_AC_BACK));
+  EXPECT_FALSE(key(SDLK_ESCAPE, 1));
+  EXPECT_FALSE(key(SDLK_a));
+
+  translator.Translate(
+      {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 405, .y = 240}}, input);
+  engine.RunFrame(0.01);
+  EXPECT_TRUE(input.IsPointerDown());
+  EXPECT_EQ(input.PointerCanvasPosition(), Vec2(270, 480));
+  translator.Translate({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 135, .y = 720}},
+                       input);
+  engine.RunFrame(0.01);
+  EXPECT_FALSE(input.IsPointerDown());
+  EXPECT_EQ(input.PointerCanvasPosition(), Vec2(-270, -480));
+}
+
 }  // namespace
 }  // namespace kelvor
