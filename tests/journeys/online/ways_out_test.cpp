@@ -159,6 +159,17 @@ TEST_F(WaysOut, TheOpponentLeavesAfterTheDealAndTheHaltPaysNothing) {
   ExpectWayBackToPlay();
 }
 
+// Only the score card keeps the player at the table through a pause; the halt panel does not.
+TEST_F(WaysOut, APauseAfterAHaltLeavesForTheLobby) {
+  PlayPuppet();
+  puppet.reset();
+  ExpectToast("Opponent left the game!", 1);
+  PauseAndResume();
+  ExpectToast("Application was paused!", 1);
+  EXPECT_EQ(Chips(), kChipsAtTable);
+  ExpectWayBackToPlay();
+}
+
 TEST_F(WaysOut, APauseInTheSearchAndInTheMatch) {
   // A step that was under way must not take the screen off its way out.
   Search();
