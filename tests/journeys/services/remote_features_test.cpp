@@ -3,9 +3,12 @@
 #include "platform/engine/time/clock.h"
 #include "platform/services/analytics_service.h"
 #include "platform/services/remote_config.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "server/memory/memory_server.h"
 #include "shell/engagement/new_rate_us.h"
+#include "shell/features/cross_promotion_manager.h"
 #include "shell/game/game_manager.h"
 #include "support/journey/journey.h"
 
@@ -87,6 +90,21 @@ TEST_F(RemoteFeatures, ShowWithTheirPicturesAndThenComeFromTheCache) {
     app->Wait(1.5);
     EXPECT_EQ(app->Shows("promotion"), shows);
   }
+}
+
+TEST_F(RemoteFeatures, AScreenWithoutAPopUpOpensTheLinkAndItsTextTellsWhatIsOffered) {
+  Serve("\"version\": 9.5", "\"version\": 1.0");
+  EnterLobby();
+  PassLogin();
+  const Ref<Node> promotion = app->Find("promotion");
+  ASSERT_TRUE(promotion);
+  Text& offer = promotion->AddChild("offer").Add<Text>();
+  StandaloneFeatrues::SAFManager::instance()->CrosspromoManager->ShowPromo(promotion->Get<Button>(), nullptr,
+                                                                           offer, nullptr);
+  EXPECT_EQ(offer.GetText(), "Another game\nTry it");
+  app->TapWhenReady("promotion");
+  EXPECT_FALSE(app->Shows("promotion pop-up"));
+  EXPECT_THAT(app->device().openedUrls, ElementsAre("market://details?id=other"));
 }
 
 TEST_F(RemoteFeatures, TheUpdatePromptNeedsANewerVersionItsFlagAShowingAndAPicture) {
