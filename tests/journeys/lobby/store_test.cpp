@@ -95,6 +95,30 @@ TEST_F(Store, ATileWithoutAnItemIsComingSoonAndAnIndexWithoutOneIsTheFirst) {
   app->Until("Content Cooming soon!", 1);
 }
 
+// Files saved by a build with more or fewer skins pair with today's lists by position.
+TEST_F(Store, ASavedListOfAnotherLengthIsPairedByPosition) {
+  const auto states = [](std::initializer_list<int> saved, bool background) {
+    std::string datas;
+    for (const int state : saved) {
+      const std::string item =
+          R"({"ContentVisual":"","ContentState":)" + std::to_string(state) + R"(,"Caption":""})";
+      datas += (datas.empty() ? "" : ",") +
+               (background ? R"({"bgContentIcon":"","storeContentData":)" + item + "}" : item);
+    }
+    return R"({"datas":[)" + datas + "]}";
+  };
+  LaunchLoggedIn([&] {
+    ReplaceFile(data / "StoreBGContentsKEY.settings", states({1, 0, 1}, true));
+    ReplaceFile(data / "StoreCARDContentsKEY.settings", states({1, 2, 1, 0, 1, 1, 0, 2}, false));
+  });
+  OpenStore();
+  EXPECT_EQ(Tiles("background"), "-*-LLL");
+  app->TapWhenReady("card backs");
+  EXPECT_EQ(Tiles("card back"), "-L-*--");
+  EXPECT_EQ(KelvorGoldStore::instance()->SelectedBGSkin(), Art("backgrounds/skin_1"));
+  EXPECT_EQ(KelvorGoldStore::instance()->SelectedCardSkinValue(), 3);
+}
+
 TEST_F(Store, ProgressSurvivesARestart) {
   MakeProgress();
   ExpectProgress();
