@@ -21,9 +21,9 @@ void AdManagerBase::ChooseAdIds() {
   const auto choose = [live](const std::string& liveId, const char* testId) {
     return live && !liveId.empty() ? liveId : testId;
   };
-  unitIds_ = {choose(liveUnitIds.banner, AdNetwork::kTestBannerUnit),
-              choose(liveUnitIds.interstitial, AdNetwork::kTestInterstitialUnit),
-              choose(liveUnitIds.rewarded, AdNetwork::kTestRewardedUnit)};
+  _bannerId = choose(liveUnitIds.banner, AdNetwork::kTestBannerUnit);
+  _interstitialId = choose(liveUnitIds.interstitial, AdNetwork::kTestInterstitialUnit);
+  _rewardedId = choose(liveUnitIds.rewarded, AdNetwork::kTestRewardedUnit);
 }
 
 void AdManagerBase::OnUpdate() {
@@ -40,9 +40,9 @@ void AdManagerBase::OnDestroy() {
 }
 
 void AdManagerBase::CreateBannerView(AdPosition position) {
-  if (!unitIds_) ChooseAdIds();
+  if (_bannerId.empty()) ChooseAdIds();
   bannerListener_.EndCallbacks();
-  _bannerAd = Use<AdNetwork>().CreateBanner(unitIds_->banner, position);
+  _bannerAd = Use<AdNetwork>().CreateBanner(_bannerId, position);
   ListenToBanner();
 }
 
@@ -65,8 +65,8 @@ void AdManagerBase::RepositionBannerAd(AdPosition position) {
 
 bool AdManagerBase::LoadInterstitialAd() {
   if (_interstitialAd && _interstitialAd->IsLoaded()) return true;
-  if (!unitIds_) return false;
-  _interstitialAd = Use<AdNetwork>().CreateInterstitial(unitIds_->interstitial);
+  if (_interstitialId.empty()) return false;
+  _interstitialAd = Use<AdNetwork>().CreateInterstitial(_interstitialId);
   ListenToInterstitial();
   _interstitialAd->Load();
   return false;
@@ -98,8 +98,8 @@ void AdManagerBase::CountInterstitialSpacing() {
 bool AdManagerBase::LoadRewardedAd() {
   if (IsRewardedLoaded()) return true;
   // Replacing the advertisement on screen would lose its outcome; its close asks for the next one.
-  if (!unitIds_ || awaitingOutcome_) return false;
-  _rewardedAd = Use<AdNetwork>().CreateRewarded(unitIds_->rewarded);
+  if (_rewardedId.empty() || awaitingOutcome_) return false;
+  _rewardedAd = Use<AdNetwork>().CreateRewarded(_rewardedId);
   ListenToRewarded();
   _rewardedAd->Load();
   return false;

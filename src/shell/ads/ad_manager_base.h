@@ -110,8 +110,8 @@ class AdManagerBase : public Component {
   std::unique_ptr<BannerAd> _bannerAd;
   std::unique_ptr<Ad> _interstitialAd;
   std::unique_ptr<Ad> _rewardedAd;
-  // None before the start.
-  std::optional<AdUnitIds> unitIds_;
+  // Empty before the start.
+  std::string _bannerId, _interstitialId, _rewardedId;
   std::atomic<int> _bannerLoadTryCount = 0;
   std::atomic<int> _interstitialLoadTryCount = 0;
   std::atomic<int> _rewardedLoadTryCount = 0;

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "app/scenes/shell/shell.h"
 #include "cardkit/dialogs/back_button_press_handler.h"
 #include "cardkit/dialogs/confirmation_panel.h"
 #include "platform/engine/scene/scenes.h"
+#include "shell/services/with_game_manager.h"
 #include "shell/settings/global_settings.h"
 #include "shell/ui/settings_popup.h"
 #include "support/journey/journey.h"
@@ -81,6 +83,67 @@ TEST_F(Dialogs, TheBackKeyAsksTakesTheQuestionAwayAndAsksAgain) {
   app->Back();
   app->TapWhenReady("yes");
   EXPECT_TRUE(Use<Application>().quitRequested);
+}
+
+// The back key with a game manager of its own, whose lobby and level scenes are empty.
+class BackKey : public WithGameManager {
+ protected:
+  BackKey() {
+    records.m_OtherLobbies = {&side};
+    Use<Scenes>().Register("side", [](Node&) {});
+    Start([](Node& root) {
+      scenes::AddDialogs(root);
+      root.AddChild("back key").Add<BackButtonPressHandler>();
+    });
+  }
+  void Press(std::string_view question) {
+    app.Back();
+    app.Until(question, 1);
+  }
+  void PressAway(std::string_view question) {
+    app.Back();
+    app.UntilGone(question, 1);
+  }
+
+  DurvKit::GameManagementSystem::Lobby side{.name = "side", .m_LobbyScene = "side"};
+};
+
+TEST_F(BackKey, AsksWhatSuitsWhereThePlayerIsAndAYesLeavesOnePressThatOnlyCloses) {
+  GameManager& manager = *GameManager::instance();
+  manager.GoToLobby(&side);
+  app.Wait(1);
+  Press("Go Back");
+  app.TapWhenReady("yes");
+  app.UntilGone("Go Back", 1);
+  app.Wait(1);
+  EXPECT_EQ(manager.CurrentLobby(), &lobby);
+  EXPECT_EQ(Use<Scenes>().LoadedNames().back(), "lobby");
+
+  // The toggle is still set, so this press has nothing to take away and asks nothing.
+  app.Back();
+  app.Wait(1);
+  EXPECT_FALSE(app.Shows("Exit Game ?"));
+  Press("Exit Game ?");
+  app.TapWhenReady("no");
+  app.UntilGone("Exit Game ?", 1);
+
+  manager.OpenGame(&game);
+  app.Wait(1);
+  Press("Close Game ?");
+  app.TapWhenReady("yes");
+  app.Wait(1);
+  EXPECT_EQ(manager.CurrentGame(), nullptr);
+  EXPECT_EQ(Use<Scenes>().LoadedNames().back(), "lobby");
+  EXPECT_FALSE(Use<Application>().quitRequested);
+}
+
+TEST_F(BackKey, TakesTheQuestionOfAnotherAskerAndThenTheDialogAway) {
+  ConfirmationPanel::instance()->ShowConfirmationPanel("Sure?", {&lifetime, [] {}});
+  app.Until("Sure?", 1);
+  Press("Exit Game ?");
+  EXPECT_FALSE(app.Shows("Sure?"));
+  PressAway("Exit Game ?");
+  EXPECT_FALSE(app.Shows("Sure?"));
 }
 
 }  // namespace

@@ -42,6 +42,24 @@ TEST_F(GameStateHandler, AGameHasItsBannerAndItsTimeIsReportedInTheLobby) {
   EXPECT_EQ(Use<Screen>().targetFrameRate, 300);
 }
 
+TEST_F(GameStateHandler, AModeSelectionReportsTheGameTimeWhereALoadingScreenOnlyHidesTheBanner) {
+  game.m_BannerAdPosition = Game::BannerAdPosition::BOTTOM;
+  for (const auto& [screen, reports] :
+       {std::pair{GAME_LOADING_SCREEN_LOADED, false}, {GAME_MODE_SELECTION_SCREEN_LOADED, true}}) {
+    service.events.clear();
+    manager.ChangeGameState({&game, nullptr, GAME_SCENE_LOADED});
+    app.Wait(2.5);
+    auto& banner = network.Last(AdKind::Banner);
+    EXPECT_EQ(banner.position, AdPosition::Bottom);
+    manager.ChangeGameState({&game, nullptr, screen});
+    EXPECT_TRUE(banner.destroyed);
+    EXPECT_EQ(service.events.size(), reports ? 1u : 0u) << NameOf(screen);
+    // What is still pending goes out in the lobby, and only once.
+    manager.ChangeGameState({nullptr, &lobby, IN_LOBBY});
+    EXPECT_THAT(service.events, ElementsAre("hearts_session_time time=2")) << NameOf(screen);
+  }
+}
+
 TEST_F(GameStateHandler, CopesWithoutAGame) {
   manager.ChangeGameState({nullptr, nullptr, GAME_SCENE_LOADED});
   manager.ChangeGameState({nullptr, nullptr, GAME_SCENE_RELOADED});
