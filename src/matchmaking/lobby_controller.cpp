@@ -115,14 +115,13 @@ const char* MatchMakingLobbyController::RunStep() {
 void MatchMakingLobbyController::CheckInternet() {
   if (!gameConfig || IsSinglePlayer() || CalledOnce_NoInternet) return;
   const bool reachable = Use<Device>().IsNetworkAvailable();
-  const bool answering = InternetChecker::instance()->IsInternetAvailable;
-  if (reachable && answering) return;
+  if (reachable && InternetChecker::instance()->IsInternetAvailable) return;
 
   CalledOnce_NoInternet = true;
   _OpponantSlot->keepSpinning = false;
   Fail("No Internet!");
   Log::Info("No Internet stat: {}, alternative: {}", reachable ? "Reachable" : "NotReachable",
-            TrueOrFalse(answering));
+            TrueOrFalse(InternetChecker::instance()->IsInternetAvailable));
 }
 
 void MatchMakingLobbyController::Enter(MatchmakingStates state) {
@@ -138,15 +137,20 @@ void MatchMakingLobbyController::Fail(const std::string& notice) {
   LeaveAfterNotice(notice);
 }
 
-void MatchMakingLobbyController::LeaveAfterNotice(const std::string& notice) {
+void MatchMakingLobbyController::LeaveAfterNotice(const std::string& notice, Action beforeExit) {
   ShowNotice(notice);
   StandBy = true;
-  After(kExitDelay, [this] { currentState = EXIT; });
+  After(kExitDelay, [this, beforeExit = std::move(beforeExit)] {
+    CallIfSet(beforeExit);
+    currentState = EXIT;
+  });
 }
 
 void MatchMakingLobbyController::LeaveAfterBreak(const std::string& notice) {
-  LeaveAfterNotice(notice);
-  After(kExitDelay, [] { Log::Info(std::string(37, 'X')); });
+  LeaveAfterNotice(notice, [this] {
+    CalledOnce_MaintananceBreak = false;
+    Log::Info(std::string(37, 'X'));
+  });
 }
 
 // A second request would load the game anew, over the match that has just begun.
@@ -164,8 +168,12 @@ void MatchMakingLobbyController::LoadGameConfig() {
   Enter(CheckMaintainacneBreak() ? MAINTAINANCE_BREAK : LOGIN_TO_FB);
 }
 
+// Settings that arrive later are noted, but only the next check would heed them.
 bool MatchMakingLobbyController::CheckMaintainacneBreak() {
-  return Use<RemoteSettings>().GetBool(MaintenanceKey);
+  isMaintananceBreak = Use<RemoteSettings>().GetBool(MaintenanceKey);
+  Use<RemoteSettings>().OnUpdated.Add(
+      this, [this] { isMaintananceBreak = Use<RemoteSettings>().GetBool(MaintenanceKey); });
+  return isMaintananceBreak;
 }
 
 void MatchMakingLobbyController::MaintainanceBreak() {
@@ -205,11 +213,18 @@ void MatchMakingLobbyController::OnForceQuitMatchmaking(GameManager& sender,
   alieve = false;
   currentState = DO_NOTHING;
   Xebug::Trace("OnForceQuitMatchmaking! GAME_QUIT");
-  if (Client().InRoom()) Xebug::Trace("InRoom!");
-  if (Client().InLobby()) Xebug::Trace("InLobby!");
-  LeaveRoomAndLobby();
-  Xebug::Trace("IsConnected!");
-  Client().Disconnect();
+  if (Client().InRoom()) {
+    Xebug::Trace("InRoom!");
+    Client().LeaveRoom();
+  }
+  if (Client().InLobby()) {
+    Xebug::Trace("InLobby!");
+    Client().LeaveLobby();
+  }
+  if (Client().IsConnected()) {
+    Xebug::Trace("IsConnected!");
+    Client().Disconnect();
+  }
   sender.OnGameStateChanged.Remove(Owner(this));
 }
 

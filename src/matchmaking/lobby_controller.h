@@ -94,13 +94,13 @@ class MatchMakingLobbyController : public rooms::RoomListener,
   void Enter(MatchmakingStates state);
   void After(float seconds, Action action);
   void Fail(const std::string& notice);
-  void LeaveAfterNotice(const std::string& notice);
+  void LeaveAfterNotice(const std::string& notice, Action beforeExit = {});
   void LeaveAfterBreak(const std::string& notice);
   void LoadGame();
 
   void LoadGameConfig();
   bool IsSinglePlayer() const { return gameConfig->GameName == "Kelvor"; }
-  static bool CheckMaintainacneBreak();
+  bool CheckMaintainacneBreak();
   void MaintainanceBreak();
   void ExitToLobby();
 
@@ -152,6 +152,7 @@ class MatchMakingLobbyController : public rooms::RoomListener,
   bool isPaused = false;
   bool gameRequested_ = false;
 
+  bool isMaintananceBreak = false;
   bool waitTillFBLogin = false;
   bool waitTillFBLogin_windowCloseDelay = false;
   bool ConnectedToMaster = false;

@@ -81,12 +81,14 @@ void Board::CloseCell(Cell& cell) {
 }
 
 void Board::UpdateEdgeCells(const Cell& cell) {
+  // A card taken back makes the edge anew, and every cell of it counts as found again.
+  CellList before = std::exchange(EdgeCells, {});
   if (cell.IsHasCard()) {
     landed_.Place(cell.Place(), cell.GetCardData()->Card());
   } else {
     landed_.Remove(cell.Place());
+    before.clear();
   }
-  const CellList before = std::exchange(EdgeCells, {});
   for (const rules::Cell place : landed_.EdgeCells()) {
     EdgeCells.push_back(CellAt(place));
     if (std::ranges::find(before, EdgeCells.back()) == before.end()) OnEdgeCellAdded(*EdgeCells.back());

@@ -1,4 +1,5 @@
 // Online matches that run their course.
+#include "online/pieces/km3mp_board.h"
 #include "online/ui/km3mp_ui_manager.h"
 #include "support/online/online_journey.h"
 #include "support/services/fake_services.h"
@@ -7,6 +8,7 @@ namespace kelvor::test {
 namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::Pair;
 
 class OnlineMatch : public OnlineJourney {
  protected:
@@ -63,6 +65,76 @@ TEST_F(OnlineMatch, AgainstABotWithANameAndAFaceToTheScoreCardAndBack) {
   app->Wait(3);
   app->TapWhenReady("ok");
   ExpectWayBackToPlay();
+}
+
+TEST_F(OnlineMatch, TheBoardGrowsInQuicklyAndKeepsItsCellsInTheOrderTheyWereFilledAndFound) {
+  using KelvorMatch3MP::KM3MPBoard;
+  LaunchLoggedIn();
+  Search();
+  ASSERT_TRUE(app->WaitFor(
+      [&] { return app->IsLoaded(scenes::kOnline) && InScene<KM3MPBoard>().Cells().size() == 5; }, 30));
+  KM3MPBoard& board = InScene<KM3MPBoard>();
+  const auto scale = [&](int row, int column) {
+    return board.CellAt({row, column})->node().Scale().x / board.m_ManualCellScale;
+  };
+  // The farthest cell takes 4 * 7 / 40.5 + 0.01 seconds, a third of what the single-player board takes.
+  int frames = 0;
+  for (; scale(4, 7) < 1 && frames < 200; ++frames) app->Step();
+  EXPECT_FLOAT_EQ(scale(0, 0), 1);
+  EXPECT_NEAR(frames * Driver::kFrameSeconds, 4 * 7 / 40.5 + 0.01, 0.05);
+  // The dealt start cards then grow in within 0.2 seconds.
+  app->Wait(0.25);
+  ASSERT_EQ(board.CloseCells.size(), 4u);
+  for (const auto& cell : board.CloseCells) EXPECT_FLOAT_EQ(cell->GetCardData()->node().Scale().x, 1);
+
+  const auto places = [](const table::CellList& cells) {
+    std::vector<std::pair<int, int>> list;
+    for (const auto& cell : cells) list.emplace_back(cell->RowIndex, cell->ColumnIndex);
+    return list;
+  };
+  EXPECT_THAT(places(board.CloseCells), ElementsAre(Pair(2, 3), Pair(3, 3), Pair(2, 2), Pair(3, 2)));
+  EXPECT_EQ(board.OpenCells.size(), 36u);
+  const auto open = places(board.OpenCells);
+  EXPECT_THAT(std::vector(open.begin(), open.begin() + 6),
+              ElementsAre(Pair(0, 0), Pair(1, 0), Pair(2, 0), Pair(3, 0), Pair(4, 0), Pair(0, 1)));
+  const auto edge = ElementsAre(Pair(1, 2), Pair(1, 3), Pair(1, 4), Pair(2, 4), Pair(3, 4), Pair(4, 2),
+                                Pair(4, 3), Pair(4, 4), Pair(1, 1), Pair(2, 1), Pair(3, 1), Pair(4, 1));
+  EXPECT_THAT(places(board.EdgeCells), edge);
+  EXPECT_EQ(board.CellAt({4, 7})->DebugText->GetText(), "4,7");
+  EXPECT_EQ(board.CellAt({4, 7})->DebugText->color.a, 0);
+
+  // Nothing of this changes the board.
+  const table::CardData& dealt = *board.CellAt({2, 3})->GetCardData();
+  EXPECT_FALSE(board.ResolveInvalidCardMP(dealt, *board.CellAt({3, 3})));
+  EXPECT_FALSE(board.ResolveInvalidCardMP(dealt, *board.CellAt({0, 0})));
+  for (const auto& [row, column] : {std::pair(-1, 0), std::pair(0, 8)}) {
+    try {
+      board.SetCard(row, column, board.CellAt({3, 3})->GetCardData(), {}, true);
+      ADD_FAILURE() << "Placed at " << row << "," << column;
+    } catch (const std::out_of_range& error) {
+      EXPECT_STREQ(error.what(), "Game Aborted!");
+    }
+  }
+  EXPECT_TRUE(board.GetPossibleMatches(0, 0, false).empty());
+  EXPECT_TRUE(board.GetPossibleMatches(-1, 0, false).empty());
+  EXPECT_EQ(places(board.CloseCells).size(), 4u);
+  EXPECT_EQ(board.OpenCells.size(), 36u);
+  EXPECT_THAT(places(board.EdgeCells), edge);
+
+  // A card that lands and is taken back frees its cell at the end of the open ones, and the edge is as
+  // before.
+  ASSERT_TRUE(player->AwaitTurn());
+  player->Play(0, {1, 2});
+  app->Wait(0.6);
+  table::Cell& played = *board.CellAt({1, 2});
+  ASSERT_TRUE(played.IsHasCard());
+  EXPECT_THAT(places(board.CloseCells).back(), Pair(1, 2));
+  EXPECT_TRUE(board.ResolveInvalidCardMP(*played.GetCardData(), played));
+  EXPECT_FALSE(played.IsHasCard());
+  EXPECT_THAT(places(board.OpenCells).back(), Pair(1, 2));
+  EXPECT_EQ(board.OpenCells.size(), 36u);
+  EXPECT_EQ(board.CloseCells.size(), 4u);
+  EXPECT_THAT(places(board.EdgeCells), edge);
 }
 
 TEST_F(OnlineMatch, TwoPlayersSeeEachOtherAndEndAlikeThoughEveryFrameIsDelayed) {

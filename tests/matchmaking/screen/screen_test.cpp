@@ -41,6 +41,36 @@ TEST_F(Matchmaking, TheOfflineRoadTakesTheFeeAndHandsOverTheOpponentWithoutANetw
   EXPECT_EQ(Server().ConnectionsOpened(), 0);
 }
 
+TEST_F(Matchmaking, TheStatusShowsEachTicksTextAtTheNextTick) {
+  LaunchLoggedIn();
+  const int before = log.Count("Yo!");
+  app->TapWhenReady("play online");
+  const auto status = [] {
+    const auto screen = MatchMakingLobbyController::instance();
+    return screen ? screen->_StateDebug->GetText() : "";
+  };
+  // The label as each tick begins, and the first tick that looks for the lobby.
+  std::vector<std::string> shown{""};
+  int lobbyTick = 0;
+  while (shown.size() < 8) {
+    const std::string earlier = status();
+    app->Step();
+    const int tick = log.Count("Yo!") - before;
+    if (tick < std::ssize(shown)) {
+      ASSERT_TRUE(earlier.empty() || status() == earlier) << "between ticks";
+      continue;
+    }
+    shown.push_back(status());
+    if (lobbyTick == 0 && log.Count("PHOTON CONNECTED!") > 0) lobbyTick = tick;
+  }
+  ASSERT_GT(lobbyTick, 2);
+  ASSERT_LT(lobbyTick, 7);
+  EXPECT_EQ(shown[1], "Getting ready...");
+  EXPECT_EQ(shown[2], "Connecting...!");
+  EXPECT_EQ(shown[lobbyTick], "Connecting...!");
+  EXPECT_EQ(shown[lobbyTick + 1], "Searching opponent...!");
+}
+
 TEST_F(Matchmaking, APauseJustBeforeTheOfflineGameEndsInTheLobbyWithTheFeeKept) {
   OpenAsGuest(&Catalogue::singlePlayer);
   app->Wait(7.6);
