@@ -80,6 +80,19 @@ TEST_F(WaysOut, ServerKilledBeforeTheDealAndInTheMiddleOfAMove) {
   EXPECT_EQ(Chips(), kChipsAtTable - 400) << "No fee is refunded";
 }
 
+TEST_F(WaysOut, ServerKilledWhileTheOpponentThinks) {
+  PlayBot();
+  player->PlayBest();
+  // The bot answers 2.5 s after its turn opens, so a second into it the turn is still the bot's.
+  ASSERT_TRUE(app->WaitFor([&] { return !player->IsMyTurn(); }, 5));
+  app->Wait(1);
+  ASSERT_FALSE(player->IsMyTurn());
+  Server().Kill();
+  ExpectToast("Connection Failed!", 1);
+  ExpectWayBackToPlay();
+  EXPECT_EQ(Chips(), kChipsAtTable - 200) << "No fee is refunded";
+}
+
 TEST_F(WaysOut, TheHostLeavesTheRoom) {
   puppet.emplace(Server(), "Pia");
   puppet->CreateRoom();
