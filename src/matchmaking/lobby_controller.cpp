@@ -213,14 +213,9 @@ void MatchMakingLobbyController::OnForceQuitMatchmaking(GameManager& sender,
   alieve = false;
   currentState = DO_NOTHING;
   Xebug::Trace("OnForceQuitMatchmaking! GAME_QUIT");
-  if (Client().InRoom()) {
-    Xebug::Trace("InRoom!");
-    Client().LeaveRoom();
-  }
-  if (Client().InLobby()) {
-    Xebug::Trace("InLobby!");
-    Client().LeaveLobby();
-  }
+  if (Client().InRoom()) Xebug::Trace("InRoom!");
+  if (Client().InLobby()) Xebug::Trace("InLobby!");
+  LeaveRoomAndLobby();
   if (Client().IsConnected()) {
     Xebug::Trace("IsConnected!");
     Client().Disconnect();
