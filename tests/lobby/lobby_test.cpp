@@ -10,6 +10,7 @@
 #include "lobby/identity/login_info.h"
 #include "lobby/wheel/spin_system.h"
 #include "platform/services/social_network.h"
+#include "platform/storage/preferences.h"
 #include "support/bench/bench.h"
 
 namespace kelvor::test {
@@ -20,7 +21,11 @@ using IdentityAndSocial::ReadGraphIdentity;
 using LobbyParts = Bench;
 
 TEST_F(LobbyParts, TheBalanceStopsAtBothEnds) {
+  // As an edited preferences file may hold; the start writes the balance back.
+  Use<Preferences>().SetInt("KelvorGold_Chips", -50);
   ChipSystem& chips = Open([](Node& root) { root.Add<ChipSystem>(); }).Require<ChipSystem>();
+  EXPECT_EQ(Use<Preferences>().GetInt("KelvorGold_Chips", 3000), 0);
+  chips.SetChips(3000);
   std::vector<int> announced;
   chips.OnSyncUI.Add(lifetime, [&](int balance) { announced.push_back(balance); });
   for (const int amount : {-2850, -200, INT_MAX - 1, 400, INT_MIN}) chips.AddChips(amount);

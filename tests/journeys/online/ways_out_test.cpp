@@ -67,6 +67,15 @@ INSTANTIATE_TEST_SUITE_P(
                     Outage{"Paying", START_GAME, "Could not start the game, Please try again!", 31}),
     [](const auto& info) { return info.param.phase; });
 
+// Only a drop while connecting fails the search; one after that is connected again, and the search goes on.
+TEST_F(WaysOut, ALinkCutWhileLookingForARoomIsMadeAgain) {
+  Search();
+  UntilState(JOIN_ROOM);
+  Server().Cut(connection);
+  UntilInRoom();
+  EXPECT_EQ(Server().ConnectionsOpened(), connection + 2);
+}
+
 TEST_F(WaysOut, ServerKilledBeforeTheDealAndInTheMiddleOfAMove) {
   MeetPuppet();
   Server().Kill();

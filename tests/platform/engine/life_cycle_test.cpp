@@ -2,6 +2,7 @@
 
 #include "platform/engine/core/single_instance.h"
 #include "platform/engine/scene/scenes.h"
+#include "platform/engine/time/clock.h"
 #include "platform/services/http_client.h"
 #include "platform/tween/tween.h"
 #include "support/bench/bench.h"
@@ -22,10 +23,14 @@ struct Witness : Component, SingleInstance<Witness> {
     Note("wakes");
   }
   void OnStart() override { Note("starts"); }
-  void OnDestroy() override { Note("ends"); }
+  void OnDestroy() override {
+    Note("ends");
+    CallIfSet(onEnd);
+  }
 
   Trace& trace;
   std::string name;
+  Action onEnd;
 };
 
 struct Ticker : Component {
@@ -55,12 +60,20 @@ TEST_F(LifeCycle, ASceneWakesInBuildingOrderBeforeAnyStartsAndInactiveObjectsWai
   EXPECT_THAT(std::exchange(trace, {}), ElementsAre("b wakes", "a wakes", "b starts", "a starts"));
 
   root.Find("hidden")->SetActive(true);
-  root.Instantiate([&](Node& copy) { copy.Add<Witness>(trace, "unset").name = "copy"; });
+  root.Instantiate([&](Node& copy) { copy.Add<Witness>(trace, "unset").name = "copy"; })
+      .Require<Witness>()
+      .SetEnabled(false);
   EXPECT_THAT(std::exchange(trace, {}), ElementsAre("c wakes", "copy wakes"));
+  app.Step();
+  EXPECT_THAT(std::exchange(trace, {}), ElementsAre("c starts"));
 
+  // Taking itself off again while it ends frees nothing twice.
+  Witness& early = root.Find("hidden")->Require<Witness>();
+  early.onEnd = [&early] { early.DestroyImmediate(); };
+  early.DestroyImmediate();
   Use<Scenes>().Unload("test_scene");
   app.Step();
-  EXPECT_THAT(trace, ElementsAre("a ends", "b ends", "c ends", "copy ends"));
+  EXPECT_THAT(trace, ElementsAre("c ends", "a ends", "b ends", "copy ends"));
   EXPECT_FALSE(Witness::instance());
 }
 
@@ -131,6 +144,8 @@ TEST_F(LifeCycle, GoingInactiveDropsRoutinesButNotTweensOrDelayedCalls) {
   owner.Delay(0.1f, [&] { ++others; });
   tween::Interval(&owner, 0.1f).OnComplete([&] { ++others; });
   node.SetActive(false);
+  // Nor does one start there, not even a routine that never waits.
+  EXPECT_FALSE(owner.StartRoutine(Count(routines, -1, event, &owner)).IsRunning());
   app.Wait(0.2);
   node.SetActive(true);
   app.Wait(0.2);
@@ -162,6 +177,7 @@ TEST_F(LifeCycle, APauseStopsTheFramesAndLosingFocusDoesNot) {
 
 Routine Inner(Trace& trace, Node& node) {
   co_await Completion([](Action done) { done(); });
+  co_await Until([] { return true; });
   trace.emplace_back("inner");
   co_await NextFrame();
   node.DestroyImmediate();
@@ -176,14 +192,62 @@ Routine Outer(Trace& trace, Node& node) {
   trace.emplace_back("too late");
 }
 
-TEST_F(LifeCycle, ARoutineRunsToItsFirstWaitAtOnceAndMayDestroyItsOwnObject) {
+Routine StopItself(Trace& trace, RoutineHandle& itself) {
+  co_await NextFrame();
+  itself.Stop();
+  co_await Until([] { return true; });
+  trace.emplace_back("after its stop");
+}
+
+TEST_F(LifeCycle, ARoutineRunsToItsFirstWaitAtOnceAndMayDestroyItsOwnObjectOrStopItself) {
   Trace trace;
-  Node& node = Open([](Node&) {}).AddChild("itself");
+  Node& root = Open([](Node&) {});
+  Node& node = root.AddChild("itself");
   const RoutineHandle handle = node.Add<Ticker>().StartRoutine(Outer(trace, node));
   EXPECT_THAT(trace, ElementsAre("outer", "inner"));
+  RoutineHandle stopping;
+  stopping = root.Add<Ticker>().StartRoutine(StopItself(trace, stopping));
   app.Wait(0.2);
   EXPECT_THAT(trace, ElementsAre("outer", "inner", "destroyed itself"));
   EXPECT_FALSE(handle.IsRunning());
+  EXPECT_FALSE(stopping.IsRunning());
+}
+
+Routine Resumed(Trace& trace, Wait& wait) {
+  trace.emplace_back("begun");
+  co_await wait;
+  trace.emplace_back("resumed");
+}
+
+TEST_F(LifeCycle, DelayedCallsComeInALaterFrameInDueOrderAndAFailingConditionIsAskedNoMore) {
+  Trace trace;
+  Ticker& ticker = Open([](Node& scene) { scene.Add<Ticker>(); }).Require<Ticker>();
+  NextFrame next;
+  ticker.update = [&, started = false]() mutable {
+    if (!std::exchange(started, true)) ticker.StartRoutine(Resumed(trace, next));
+  };
+  app.Step();
+  EXPECT_THAT(std::exchange(trace, {}), ElementsAre("begun"));
+  app.Step();
+  EXPECT_THAT(std::exchange(trace, {}), ElementsAre("resumed"));
+
+  // All fall due in one long frame.
+  std::vector<float> calls;
+  for (const float due : {0.3f, 0.1f, 0.2f}) ticker.Delay(due, [&calls, due] { calls.push_back(due); });
+  Use<Clock>().SetTimeScale(30);
+  app.Step();
+  Use<Clock>().SetTimeScale(1);
+  EXPECT_THAT(calls, ElementsAre(0.1f, 0.2f, 0.3f));
+
+  int asked = 0;
+  Until failing([&asked] {
+    if (asked++ > 0) throw std::runtime_error("from a condition");
+    return false;
+  });
+  ticker.StartRoutine(Resumed(trace, failing));
+  app.Wait(0.2);
+  EXPECT_EQ(asked, 2);
+  expectedExceptions = 1;
 }
 
 Routine Throw() {

@@ -1,5 +1,9 @@
 #include "platform/tween/tween.h"
 
+#include <cmath>
+#include <numbers>
+
+#include "platform/engine/time/clock.h"
 #include "support/bench/bench.h"
 
 namespace kelvor::test {
@@ -18,7 +22,7 @@ class Tweens : public Bench {
 };
 
 TEST_F(Tweens, StartFromTheFirstStepEaseOutAndLandExactly) {
-  tween::MoveLocalX(&lifetime, node, 0.3f, 1).SetDelay(0.5f).OnComplete(count);
+  const Tween tween = tween::MoveLocalX(&lifetime, node, 0.3f, 1).SetDelay(0.5f).OnComplete(count);
   app.Wait(0.25);
   node->At(100.3f, 0);
   app.Wait(0.75);
@@ -26,6 +30,23 @@ TEST_F(Tweens, StartFromTheFirstStepEaseOutAndLandExactly) {
   app.Wait(0.5);
   EXPECT_EQ(X(), 0.3f);
   EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(tween.IsActive());
+
+  // A delay is over in the frame whose times add up to it, even where their sum falls a hair short.
+  const struct {
+    float timeScale, delay;
+    int frames;
+  } delays[] = {{1, 0.1f, 6}, {1.5f, 0.3f, 12}};
+  for (const auto& [timeScale, delay, frames] : delays) {
+    Use<Clock>().SetTimeScale(timeScale);
+    int steps = 0;
+    const Tween delayed = tween::Interval(&lifetime, 1).SetDelay(delay).OnUpdate([&steps] { ++steps; });
+    for (int frame = 1; frame <= frames; ++frame) {
+      app.Step();
+      EXPECT_EQ(steps, frame == frames ? 1 : 0) << timeScale << " in frame " << frame;
+    }
+    delayed.Kill();
+  }
 }
 
 // Made where the tweens of the frame have already moved, as an object's end is.
@@ -35,32 +56,41 @@ struct MovesWhenDestroyed : Component {
 };
 
 TEST_F(Tweens, OneOfLengthZeroEndsBeforeTheDrawingButNeverInsideTheCallThatMadeIt) {
+  std::string calls;
   MoveX(1, 0).OnComplete([this] { MoveX(2, 0).OnComplete(count); });
-  Sequence(&lifetime).AppendCallback(count);
+  Sequence(&lifetime).AppendCallback([&] { calls += 'a'; }).AppendCallback([&] { calls += 'b'; });
   EXPECT_EQ(X(), 0);
   EXPECT_EQ(completions, 0);
+  EXPECT_EQ(calls, "");
   app.Step();
   EXPECT_EQ(X(), 2);
-  EXPECT_EQ(completions, 2);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(calls, "ab");
 
   Node& doomed = node->AddChild("doomed");
   doomed.Add<MovesWhenDestroyed>().onDestroy = [this] { MoveX(3, 0).OnComplete(count); };
   doomed.Destroy();
   app.Step();
   EXPECT_EQ(X(), 3);
-  EXPECT_EQ(completions, 3);
+  EXPECT_EQ(completions, 2);
 }
 
 TEST_F(Tweens, Loops) {
   const struct {
+    int loops;
     LoopType type;
-    float during, end;
-  } cases[] = {{LoopType::Restart, 25, 100}, {LoopType::Yoyo, 75, 0}, {LoopType::Incremental, 125, 200}};
-  for (const auto& [type, during, end] : cases) {
+    float second, end;
+  } cases[] = {{2, LoopType::Restart, 25, 100},
+               {2, LoopType::Yoyo, 75, 0},
+               {2, LoopType::Incremental, 125, 200},
+               {0, LoopType::Restart, 100, 100}};
+  for (const auto& [loops, type, second, end] : cases) {
     node->At(0, 0);
-    MoveX(100, 1).SetLoops(2, type);
-    app.Wait(1.25);
-    EXPECT_NEAR(X(), during, 0.01f);
+    MoveX(100, 1).SetLoops(loops, type);
+    app.Wait(0.25);
+    EXPECT_NEAR(X(), 25, 0.01f) << loops;
+    app.Wait(1);
+    EXPECT_NEAR(X(), second, 0.01f) << loops;
     app.Wait(1);
     EXPECT_EQ(X(), end);
   }
@@ -80,6 +110,16 @@ TEST_F(Tweens, PauseKillCompleteAndIds) {
   tween::KillById("glow");
   app.Wait(2);
   EXPECT_NEAR(X(), 75, 0.01f);
+
+  // A paused one that nobody holds can never go on, so it lets go of what it holds.
+  std::weak_ptr<int> watch;
+  {
+    const auto held = std::make_shared<int>();
+    watch = held;
+    MoveX(0, 1).OnComplete([held] {}).Pause();
+  }
+  app.Step();
+  EXPECT_TRUE(watch.expired());
 
   const Tween orphan = MoveX(0, 1).OnComplete(count);
   node->DestroyImmediate();
@@ -105,6 +145,7 @@ TEST_F(Tweens, ASequenceChainsPlaysBackwardsAndRestarts) {
   EXPECT_TRUE(sequence.IsComplete());
 
   sequence.PlayBackwards();
+  EXPECT_FALSE(sequence.IsComplete());
   app.Wait(2.5);
   EXPECT_NEAR(X(), 50, 0.01f);
   app.Wait(1);
@@ -151,6 +192,62 @@ TEST(Eases, AreContinuousFromZeroToOne) {
     }
   }
   EXPECT_GT(Eased(Ease::OutBack, 0.7f), 1);
+}
+
+// Each curve in its own closed form. The in-out forms of back and elastic put two halves of the ease-in
+// curve together, as the other in-out forms do.
+double BackIn(double t) { return 2.70158 * t * t * t - 1.70158 * t * t; }
+double ElasticIn(double t) {
+  return -std::pow(2, 10 * t - 10) * std::sin((10 * t - 10.75) * 2 * std::numbers::pi / 3);
+}
+double BounceOut(double t) {
+  constexpr double n = 7.5625, d = 2.75;
+  if (t < 1 / d) return n * t * t;
+  if (t < 2 / d) return n * (t - 1.5 / d) * (t - 1.5 / d) + 0.75;
+  if (t < 2.5 / d) return n * (t - 2.25 / d) * (t - 2.25 / d) + 0.9375;
+  return n * (t - 2.625 / d) * (t - 2.625 / d) + 0.984375;
+}
+
+TEST(Eases, FollowTheirFormulas) {
+  using std::pow;
+  using std::numbers::pi;
+  const struct {
+    Ease ease;
+    double (*formula)(double);
+  } eases[] = {
+      {Ease::Linear, [](double t) { return t; }},
+      {Ease::InSine, [](double t) { return 1 - std::cos(t * pi / 2); }},
+      {Ease::OutSine, [](double t) { return std::sin(t * pi / 2); }},
+      {Ease::InOutSine, [](double t) { return (1 - std::cos(pi * t)) / 2; }},
+      {Ease::InQuad, [](double t) { return t * t; }},
+      {Ease::OutQuad, [](double t) { return t * (2 - t); }},
+      {Ease::InOutQuad, [](double t) { return t < 0.5 ? 2 * t * t : 1 - pow(2 - 2 * t, 2) / 2; }},
+      {Ease::InCubic, [](double t) { return t * t * t; }},
+      {Ease::OutCubic, [](double t) { return 1 - pow(1 - t, 3); }},
+      {Ease::InOutCubic, [](double t) { return t < 0.5 ? 4 * t * t * t : 1 - pow(2 - 2 * t, 3) / 2; }},
+      {Ease::InExpo, [](double t) { return pow(2, 10 * t - 10); }},
+      {Ease::OutExpo, [](double t) { return 1 - pow(2, -10 * t); }},
+      {Ease::InOutExpo,
+       [](double t) { return t < 0.5 ? pow(2, 20 * t - 10) / 2 : (2 - pow(2, 10 - 20 * t)) / 2; }},
+      {Ease::InBack, BackIn},
+      {Ease::OutBack, [](double t) { return 1 + 2.70158 * pow(t - 1, 3) + 1.70158 * pow(t - 1, 2); }},
+      {Ease::InOutBack, [](double t) { return t < 0.5 ? BackIn(2 * t) / 2 : 1 - BackIn(2 - 2 * t) / 2; }},
+      {Ease::InElastic, ElasticIn},
+      {Ease::OutElastic,
+       [](double t) { return pow(2, -10 * t) * std::sin((10 * t - 0.75) * 2 * pi / 3) + 1; }},
+      {Ease::InOutElastic,
+       [](double t) { return t < 0.5 ? ElasticIn(2 * t) / 2 : 1 - ElasticIn(2 - 2 * t) / 2; }},
+      {Ease::InBounce, [](double t) { return 1 - BounceOut(1 - t); }},
+      {Ease::OutBounce, BounceOut},
+      {Ease::InOutBounce,
+       [](double t) { return t < 0.5 ? (1 - BounceOut(1 - 2 * t)) / 2 : (1 + BounceOut(2 * t - 1)) / 2; }},
+  };
+  ASSERT_EQ(std::size(eases), static_cast<std::size_t>(Ease::InOutBounce) + 1);
+  for (const auto& [ease, formula] : eases) {
+    for (const float t : {0.1f, 0.3f, 0.5f, 0.65f, 0.9f}) {
+      EXPECT_NEAR(Eased(ease, t), formula(t), 1e-5) << static_cast<int>(ease) << " at " << t;
+    }
+  }
 }
 
 }  // namespace
