@@ -136,8 +136,7 @@ TEST_F(Matchmaking, AGameWhoseIdIsNoNumberLooksForNoRoomAndGetsABot) {
 TEST_F(Matchmaking, AloneItTriesRandomRoomsForFiveSecondsAndWaitsFourMoreBeforeItAddsABot) {
   LaunchLoggedIn();
   Search();
-  // The times of the ticks of the room step and of the creator's wait, each tick with its request or its
-  // line.
+  // When the room step and the creator's wait tick: each of their ticks sends a join or logs a line.
   std::vector<double> joins, waits;
   while (wire->Sent("Bot1Name") == 0) {
     ASSERT_LT(Use<Clock>().Time(), 60);
@@ -146,8 +145,7 @@ TEST_F(Matchmaking, AloneItTriesRandomRoomsForFiveSecondsAndWaitsFourMoreBeforeI
     if (wire->Sent("joinRandom") > joined) joins.push_back(Use<Clock>().Time());
     if (log.Count("Wait For Opponanet Player!") > waited) waits.push_back(Use<Clock>().Time());
   }
-  // Each goes on at the first tick that finds its time exceeded; the room step's last tick sends one join
-  // more.
+  // Each goes on at its first tick that finds its time exceeded; the room step's sends a last join too.
   for (const auto& [ticks, seconds] : {std::pair(&joins, 5.0), std::pair(&waits, 4.0)}) {
     ASSERT_GE(ticks->size(), 2u);
     EXPECT_LE(ticks->rbegin()[1] - ticks->front(), seconds) << seconds;

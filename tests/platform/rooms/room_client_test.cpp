@@ -101,13 +101,13 @@ TEST_F(RoomClientTest, GoesThroughTheLobbyIntoARoomAndKeepsItUpToDate) {
   EXPECT_EQ(room.Next(room.Master()).nickname, "Ben");
   EXPECT_EQ(room.Next(room.Next(room.Master())), room.Local());
 
-  // Content as deep as a member may send it, wrapped one level deeper in the event.
-  const std::string deep = std::string(7, '[') + std::string(7, ']');
   ada.ears.SetEnabled(false);
   ben->RaiseEvent(9, "unheard");
   Run();
   EXPECT_THAT(ada.ears.Take(), IsEmpty());
   ada.ears.SetEnabled(true);
+  // Content as deep as a member may raise it, on Ben's connection, reaches Ada one level deeper in the event.
+  const std::string deep = std::string(7, '[') + std::string(7, ']');
   server->InjectFromClient(1, R"({"op":"raise","code":9,"content":)" + deep + "}");
   Run();
   EXPECT_THAT(ada.ears.Take(), ElementsAre("event 9 1=" + deep + " 2=2"));
