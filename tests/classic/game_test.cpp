@@ -134,28 +134,40 @@ TEST_F(ClassicGame, ThePersonBeginsTwoGamesInThree) {
 
 TEST_F(ClassicGame, TheComputerTakesTheLaterOfEqualCellsAndOfEqualCards) {
   Deal();
-  for (const M3_CARD card : M3Globals::Get52Cards()) {
-    std::array<int, 3> expected{};
-    for (const M3_CELLS cell : Table().GetHigherPriorityCells()) {
-      Table().WriteCell(card, cell);
-      int sum = 0;
-      for (int shape = 0; shape < rules::kPatternCount; ++shape) {
-        const CellList line = M3Globals::GetCellsByDirectionAndMain(DIRECTION{shape}, cell);
-        if (M3Globals::IsCellsHasCardsIgnoreMiddle(line))
-          sum += rules::Points(M3Globals::GetMatchScore(line));
-      }
-      Table().ClearCell(cell);
-      if (sum >= expected[2]) expected = {cell.row, cell.column, sum};
-    }
-    EXPECT_EQ(M3Globals::GeRowColumnWithBestScore(card), expected);
+  // The seeded start cards: the ten of hearts and six of spades in row 2, the seven and six of hearts below.
+  const auto& grid = Table().GetM3_Cards();
+  EXPECT_EQ(std::tuple(grid[2][2], grid[2][3], grid[3][2], grid[3][3]),
+            std::tuple(M3_CARD{TEN, HEART}, M3_CARD{SIX, SPADE}, M3_CARD{SEVEN, HEART}, M3_CARD{SIX, HEART}));
+  // Each cell around them closes one line with two of them, and each pair of them is closed by two cells:
+  // 1,1 and 4,4 close TH 6H; 1,2 and 4,2 TH 7H; 1,3 and 4,3 6S 6H; 2,1 and 2,4 TH 6S; 3,1 and 3,4 7H 6H;
+  // 4,1 and 1,4 6S 7H. The later in the list of cells, 1,1 1,2 1,3 2,1 3,1 4,1 4,2 4,3 1,4 2,4 3,4 4,4, wins.
+  struct Case {
+    M3_CARD card;
+    std::array<int, 3> best;
+  };
+  for (const Case& c : {Case{{SIX, CLUB}, {4, 3, 100}},
+                        {{EIGHT, HEART}, {3, 4, 60}},
+                        {{EIGHT, SPADE}, {3, 4, 40}},
+                        {{NINE, HEART}, {4, 4, 20}},
+                        {{NINE, CLUB}, {4, 3, 10}},
+                        {{SEVEN, CLUB}, {3, 4, 10}}}) {
+    EXPECT_EQ(M3Globals::GeRowColumnWithBestScore(c.card), c.best)
+        << static_cast<int>(c.card.value) << " " << static_cast<int>(c.card.type);
   }
 
   M3PlayerPool& hand = *Computer().GetPlayerPool();
   std::ranges::fill(hand.GetM3_CARDs(), M3_CARD{NINE, HEART});
   const Ref<Node> last = hand.GetCards().back();
-  const auto best = M3Globals::GeRowColumnWithBestScore({NINE, HEART});
   ASSERT_TRUE(app.WaitFor([] { return Table().GetCloseCells().size() == 5; }));
-  EXPECT_EQ(Table().GetCadrs()[best[0]][best[1]], last);
+  EXPECT_EQ(Table().GetCadrs()[4][4], last);
+}
+
+TEST_F(ClassicGame, APointOnTheEdgeBetweenTwoCellsIsInTheLaterOnly) {
+  Deal();
+  const auto centre = [](int row, int column) {
+    return Table().GetFrame(row, column)->ChildAt(0).Position();
+  };
+  EXPECT_EQ(Table().GetNerestRowColumn((centre(1, 1) + centre(2, 1)) * 0.5f), (M3_CELLS{2, 1}));
 }
 
 TEST_F(ClassicGame, LinesAreCountedInTurnAndTheirComboIsPaidBeforeTheTurnEnds) {

@@ -41,9 +41,15 @@ TEST_F(Match3Journey, FirstLaunchLeadsThroughTheTutorialAndTheSecondGameIsUnguid
   ASSERT_TRUE(player->AwaitTurn());
   EXPECT_EQ(player->Board().at({4, 1}), "QC");
   EXPECT_EQ(player->Board().at({4, 2}), "4S");
+  // A miss in the last guided turn brings its hint back.
+  app->Drag("hand 1", "cell 0,0");
+  app->Wait(1);
+  EXPECT_TRUE(app->Shows("hint"));
   player->Play(1, {2, 1});
   for (const char* step : {"TOTAL 330", "message panel", "assist on", "assist off", "assist"})
     app->Until(step, 10);
+  // The computer's turn that follows the guided ones already has the switch, and no tutorial text.
+  EXPECT_FALSE(player->IsMyTurn() || app->Shows("tutorial text"));
   EXPECT_EQ(app->TextOf("player score"), "Score: 600");
   ASSERT_TRUE(player->AwaitTurn());
   EXPECT_FALSE(app->Shows("tutorial") || app->Shows("hint"));

@@ -125,6 +125,18 @@ TEST_F(Hostile, AMemberThatMakesItselfMasterWhileTheSceneLoadsGetsNoMatchWithSwa
   ExpectWayBackToPlay();
 }
 
+TEST_F(Hostile, AFloodOfProfilesInTheRoomCostsOnlyAFewDownloads) {
+  puppet.emplace(Server(), "Pia");
+  puppet->CreateRoom();
+  Search();
+  UntilInRoom();
+  const int before = Server().HttpRequestCount();
+  for (int i = 0; i < 100; ++i)
+    puppet->Call(kMatchmakingView, "LobbyProfileSync", {"Pia", FaceUrl(std::to_string(i))});
+  app->Wait(0.5);
+  EXPECT_LE(Server().HttpRequestCount() - before, 16);
+}
+
 TEST_F(Hostile, AFloodOfProfilesCostsOnlyAFewDownloads) {
   PlayPuppet();
   const int before = Server().HttpRequestCount();

@@ -120,6 +120,20 @@ TEST_F(WaysOut, TheHostNeverShowsItself) {
   ExpectWayBackToPlay();
 }
 
+TEST_F(WaysOut, TheHostNeverPermits) {
+  puppet.emplace(Server(), "Pia");
+  puppet->CreateRoom();
+  Search();
+  UntilInRoom();
+  puppet->Call(kMatchmakingView, "LoadGameScene");
+  ASSERT_TRUE(app->WaitFor([&] { return wire->Sent("FinaleCheck") > 0; }));
+  const std::string toast = "FinaleCheck: Server disconnected, Please try again!";
+  app->Wait(3.9);
+  EXPECT_FALSE(app->Shows(toast));
+  ExpectToast(toast, 0.2);
+  ExpectWayBackToPlay();
+}
+
 TEST_F(WaysOut, TheGuestNeverConfirms) {
   Search();
   LetPuppetJoin();

@@ -2,6 +2,7 @@
 #include "app/catalogue.h"
 #include "lobby/identity/login_manager.h"
 #include "matchmaking/lobby_controller.h"
+#include "platform/engine/time/clock.h"
 #include "support/online/online_journey.h"
 
 namespace kelvor::test {
@@ -130,6 +131,44 @@ TEST_F(Matchmaking, AGameWhoseIdIsNoNumberLooksForNoRoomAndGetsABot) {
   UntilAtTable();
   EXPECT_EQ(wire->Sent("joinRandom"), 0);
   EXPECT_GT(log.Count("Invalid ID !!"), 0);
+}
+
+TEST_F(Matchmaking, AloneItTriesRandomRoomsForFiveSecondsAndWaitsFourMoreBeforeItAddsABot) {
+  LaunchLoggedIn();
+  Search();
+  // When the room step and the creator's wait tick: each of their ticks sends a join or logs a line.
+  std::vector<double> joins, waits;
+  while (wire->Sent("Bot1Name") == 0) {
+    ASSERT_LT(Use<Clock>().Time(), 60);
+    const int joined = wire->Sent("joinRandom"), waited = log.Count("Wait For Opponanet Player!");
+    app->Step();
+    if (wire->Sent("joinRandom") > joined) joins.push_back(Use<Clock>().Time());
+    if (log.Count("Wait For Opponanet Player!") > waited) waits.push_back(Use<Clock>().Time());
+  }
+  // Each goes on at its first tick that finds its time exceeded; the room step's sends a last join too.
+  for (const auto& [ticks, seconds] : {std::pair(&joins, 5.0), std::pair(&waits, 4.0)}) {
+    ASSERT_GE(ticks->size(), 2u);
+    EXPECT_LE(ticks->rbegin()[1] - ticks->front(), seconds) << seconds;
+    EXPECT_GT(ticks->back() - ticks->front(), seconds) << seconds;
+  }
+}
+
+TEST_F(Matchmaking, AReconnectionDuringTheSearchKeepsTheReelsRevealedFace) {
+  LaunchLoggedIn();
+  Search();
+  ASSERT_TRUE(app->WaitFor([&] { return wire->Sent("joinRandom") > 0; }));
+  Server().Cut(connection);
+  ASSERT_TRUE(app->WaitFor([&] { return Server().ConnectionsOpened() > connection + 1; }));
+  ASSERT_TRUE(app->WaitFor(
+      [] {
+        return MatchMakingLobbyController::instance()->CurrentState() ==
+               KelvorMatchmaking::MatchmakingStates::START_GAME;
+      },
+      30));
+  const Sprite face = Reel().Img_02->sprite;
+  app->Wait(1);
+  EXPECT_EQ(Reel().Img_02->sprite, face);
+  EXPECT_EQ(app->TextOf("opponent name"), Use<rooms::RoomClient>().CurrentRoom()->Property("Bot1Name"));
 }
 
 TEST_F(Matchmaking, AShuffleEndsOnItsPictureAfterOneWipeMoreThanItsCount) {

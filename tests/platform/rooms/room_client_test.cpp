@@ -46,11 +46,12 @@ class RoomClientTest : public testing::Test {
   }
 
   void Run(int seconds = 1) {
-    for (int frame = 0; frame < 60 * seconds; ++frame) {
-      for (App& app : apps) {
-        app.keepPace();
-        app.engine.RunFrame(1.0 / 60);
-      }
+    for (int frame = 0; frame < 60 * seconds; ++frame) Step();
+  }
+  void Step() {
+    for (App& app : apps) {
+      app.keepPace();
+      app.engine.RunFrame(1.0 / 60);
     }
   }
 
@@ -99,6 +100,17 @@ TEST_F(RoomClientTest, GoesThroughTheLobbyIntoARoomAndKeepsItUpToDate) {
             std::tuple("5", "x", false));
   EXPECT_EQ(room.Next(room.Master()).nickname, "Ben");
   EXPECT_EQ(room.Next(room.Next(room.Master())), room.Local());
+
+  ada.ears.SetEnabled(false);
+  ben->RaiseEvent(9, "unheard");
+  Run();
+  EXPECT_THAT(ada.ears.Take(), IsEmpty());
+  ada.ears.SetEnabled(true);
+  // Content as deep as a member may raise it, on Ben's connection, reaches Ada one level deeper in the event.
+  const std::string deep = std::string(7, '[') + std::string(7, ']');
+  server->InjectFromClient(1, R"({"op":"raise","code":9,"content":)" + deep + "}");
+  Run();
+  EXPECT_THAT(ada.ears.Take(), ElementsAre("event 9 1=" + deep + " 2=2"));
 
   ben.ears.Take();
   ben->RaiseEvent(9, "too late for Ada");
@@ -149,6 +161,16 @@ TEST_F(RoomClientTest, AfterDisconnectTheRoomIsReadableUntilTheCallbackAndWhatWa
   EXPECT_THAT(ben.ears.Take(), ElementsAre(Recorder::Gone(ByClient), "connected"));
 }
 
+TEST_F(RoomClientTest, AFloodIsSpreadOverFrames) {
+  Seated("Ada");
+  server->SetDelays(0ms, 0ms);
+  for (int i = 0; i < 300; ++i) server->InjectToClient(0, R"({"op":"event","code":9})");
+  Step();
+  EXPECT_EQ(apps[0].ears.Take().size(), 256u);
+  Step();
+  EXPECT_EQ(apps[0].ears.Take().size(), 44u);
+}
+
 TEST_F(RoomClientTest, AServerThatFailsEndsInExactlyOneCallback) {
   using enum MemoryServer::Condition;
   App& app = apps.emplace_back(server, "Ada");
@@ -165,7 +187,9 @@ TEST_F(RoomClientTest, HangsUpOnAServerThatSaysWhatCannotBe) {
   for (const char* lie :
        {R"({"op":"welcome"})", R"({"op":"memberLeft","actor":1})", R"({"op":"masterChanged","master":9})",
         R"({"op":"entered","actor":1})", R"({"op":"call","view":7,"method":"Say","sender":9})",
-        R"({"op":"joined","room":"r","actor":1,"master":1,"maxPlayers":2,"members":[]})"}) {
+        R"({"op":"joined","room":"r","actor":1,"master":1,"maxPlayers":2,"members":[]})",
+        R"({"op":"joined","room":"r","actor":1,"master":1,"maxPlayers":2,"members":[{"actor":1}]})",
+        R"({"op":"event","code":9,"params":{"1x":"a"}})"}) {
     App& app = Seated("Ada");
     server->InjectToClient(server->ConnectionsOpened() - 1, lie);
     Run();

@@ -51,14 +51,15 @@ TEST_F(Storage, PreferencesAreOnDiskByTheEndOfTheFrame) {
 }
 
 TEST_F(Storage, DamagedPreferencesKeepWhatCanBeReadAndEveryDamagedFileIsKept) {
-  const std::string damaged = "{\n\"a\":1,\n\"b\":\xff\xff,\n\"c\":\"text\",\n\"chips\":30";
+  const std::string damaged =
+      "{\n\"a\":1,\n\"b\":\xff\xff,\n\"c\":\"text\",\n\"big\":3000000000,\n\"chips\":30";
   for (const char* aside : {"preferences.json.damaged", "preferences.json.2.damaged"}) {
     ReplaceFile(data / "preferences.json", damaged);
     { const Preferences salvaging; }
     const Preferences preferences;
     EXPECT_EQ(preferences.GetInt("a"), 1);
     EXPECT_EQ(preferences.GetString("c"), "text");
-    EXPECT_FALSE(preferences.HasKey("chips"));
+    EXPECT_FALSE(preferences.HasKey("big") || preferences.HasKey("chips"));
     EXPECT_EQ(ReadFile(data / aside), damaged);
   }
 }

@@ -237,6 +237,17 @@ TEST(MatchPlugin, KeepsItsTimes) {
   for (int turn = 1; turn <= 6; ++turn) {
     EXPECT_THAT(heardAfter(asleep, 33s), ElementsAre(Key(MOVE), Key(turn < 6 ? TOGGLE : GAME_END)));
   }
+
+  // Only time-outs in a row end the game: each card played starts the count again.
+  Match halfAsleep(2, 2);
+  halfAsleep.Start();
+  for (int turn = 0; turn < 8; ++turn) {
+    halfAsleep.Move(0, halfAsleep.MoveOf(0, turn, {0, turn}));
+    halfAsleep.EndMove(0, 0);
+    halfAsleep.EndMove(1, 0);
+    halfAsleep.Forget();
+    EXPECT_THAT(heardAfter(halfAsleep, 33s), ElementsAre(Key(MOVE), Key(TOGGLE))) << turn;
+  }
 }
 
 TEST(MatchPayloads, HaveTheirFixedFormAndAreReadStrictly) {

@@ -11,14 +11,14 @@ wire::Create RoomFor(const std::string& game, int size = 3) { return {size, {{"g
 
 TEST(Rooms, TellMembersOfEachOtherAndHandOnTheMaster) {
   Bench bench;
-  TestPeer &ada = bench.Greet("Ada"), &ben = bench.Greet("Ben"), &cy = bench.Greet("Cy");
+  TestPeer &ada = bench.Greet("Ada"), &ben = bench.Greet(R"(Ben \o/)"), &cy = bench.Greet("Cy");
   bench.Ask(ada, RoomFor("7"));
   EXPECT_THAT(
       bench.Ask(ben, wire::JoinRandom{{{"gId", "7"}}, 3}),
       ElementsAre(R"({"op":"joined","room":"room-1","created":false,"actor":2,"master":1,"maxPlayers":3,)"
-                  R"("members":[{"actor":1,"nickname":"Ada"},{"actor":2,"nickname":"Ben"}],)"
+                  R"("members":[{"actor":1,"nickname":"Ada"},{"actor":2,"nickname":"Ben \\o/"}],)"
                   R"("properties":{"gId":"7"},"open":true,"visible":true})"));
-  EXPECT_THAT(ada.Take(), ElementsAre(R"({"op":"entered","actor":2,"nickname":"Ben"})"));
+  EXPECT_THAT(ada.Take(), ElementsAre(R"({"op":"entered","actor":2,"nickname":"Ben \\o/"})"));
   bench.Send(cy, wire::JoinRandom{});
   bench.Forget();
 
@@ -54,14 +54,23 @@ TEST(Rooms, ARandomJoinFindsTheOldestRoomThatFits) {
     bench.Send(host, RoomFor("7", 2));
     bench.Send(host, wire::SetRoom{change});
   }
-  const wire::JoinRandom wish{{{"gId", "7"}}, 2};
+  TestPeer& renamer = bench.Greet();
+  bench.Send(renamer, RoomFor("7", 2));
+  bench.Send(renamer, wire::SetRoom{{.properties = rooms::Properties{{"gId", "8"}}}});
+  const wire::JoinRandom wish{{{"gId", "7"}}, 2}, other{{{"gId", "8"}}, 2};
   EXPECT_THAT(bench.Ask(bench.Greet(), wish), ElementsAre(HasSubstr("room-7")));
   EXPECT_THAT(bench.Ask(bench.Greet(), wish), ElementsAre(HasSubstr("room-8")));
   EXPECT_THAT(bench.Ask(bench.Greet(), wish), IsRefusal());
+  EXPECT_THAT(bench.Ask(bench.Greet(), other), ElementsAre(HasSubstr("room-2")));
+  EXPECT_THAT(bench.Ask(bench.Greet(), other), ElementsAre(HasSubstr("room-9")));
 }
 
 TEST(Rooms, RefuseWhatCannotBeServedAndKeepTheConnection) {
   Bench bench;
+  TestPeer& stranger = bench.Open();
+  EXPECT_THAT(bench.Ask(stranger, wire::Hello{std::string(kMaxVersionBytes + 1, '1')}), IsRefusal());
+  EXPECT_THAT(bench.Ask(stranger, wire::Hello{std::string(kMaxVersionBytes, '1')}),
+              ElementsAre(R"({"op":"welcome"})"));
   TestPeer& peer = bench.Greet(std::string(kMaxNicknameBytes - 1, 'n') + "é");
   const rooms::Properties half{{"a", std::string(kMaxPropertyBytes / 2, 'x')}};
   for (const wire::Request& request : std::vector<wire::Request>{
@@ -85,12 +94,14 @@ TEST(Rooms, AFrameThatIsNoMessageEndsOnlyItsConnection) {
   TestPeer& host = bench.Greet();
   bench.Send(host, wire::Create{2});
   const std::string raise = R"({"op":"raise","code":1,"content":)";
+  const std::string deep = std::string(8, '[') + std::string(8, ']');
   for (const std::string& frame :
-       Frames{"", "[]", R"({"op":1})", R"({"op":"welcome"})", R"({"op":"leave"} x)", R"({"op":"raise"})",
+       Frames{"", "[]", R"({"op":1})", R"({"op":"welcome"})", R"({"op":"leave"} x)",
+              std::string(R"({"op":"leave"})") + '\0' + " x", R"({"op":"raise"})",
               R"({"op":"raise","code":256})", R"({"op":"raise","code":1.5})",
               R"({"op":"setRoom","properties":{"a":1}})",
               R"({"op":"call","view":1,"method":"m","target":"all"})", raise + "\"\xff\"}",
-              raise + std::string(8, '[') + std::string(8, ']') + "}",
+              raise + deep + "}", raise + R"(["\"",)" + deep + "]}",
               raise + '"' + std::string(rooms::kMaxRequestBytes, 'x') + "\"}"}) {
     SCOPED_TRACE(frame.substr(0, 80));
     TestPeer& guest = bench.Greet();

@@ -72,6 +72,7 @@ TEST(Nrbf, BuildsOnlyWhatWasAskedFor) {
 
 TEST(Nrbf, CutFilesAreErrorsAndDamagedOnesNothingWorse) {
   const std::string whole = Sample("app_update");
+  EXPECT_THAT([&] { Read<AppUpdateData>(whole + '\0'); }, ThrowsMessage<Error>(HasSubstr("follow")));
   for (std::size_t i = 0; i < whole.size(); ++i) {
     EXPECT_THROW(Read<AppUpdateData>(whole.substr(0, i)), Error) << i;
     std::string damaged = whole;
@@ -103,9 +104,16 @@ TEST(Nrbf, RunsOfNullsAreReadButCannotOutgrowTheFile) {
 }
 
 TEST(Nrbf, NestingCyclesAndReferenceBombsAreRefused) {
-  std::string nested;
-  for (int id = 1; id < 20000; ++id) nested += "\x10" + Int(id) + Int(1);
-  EXPECT_THAT([&] { Parse(Stream(nested + "\x0a")); }, ThrowsMessage<Error>(HasSubstr("too deeply")));
+  // Arrays of one object each, around a null.
+  const auto nested = [](int arrays) {
+    std::string records;
+    for (int id = 1; id <= arrays; ++id) records += "\x10" + Int(id) + Int(1);
+    return Stream(records + "\x0a");
+  };
+  EXPECT_NO_THROW(Parse(nested(kDeepestNesting + 1)));
+  for (int arrays : {kDeepestNesting + 2, 20000}) {
+    EXPECT_THAT([&] { Parse(nested(arrays)); }, ThrowsMessage<Error>(HasSubstr("too deeply"))) << arrays;
+  }
 
   // The only earlier match becomes the match itself.
   Graph cycle = Parse(Write(MatchRecord{.earlier = {MatchRecord{}}}));
