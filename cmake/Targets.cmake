@@ -108,3 +108,8 @@ function(kelvor_check_layers)
   add_test(NAME layers COMMAND ${CMAKE_COMMAND} -DTABLE=${PROJECT_BINARY_DIR}/layers.cmake
                                -DROOT=${PROJECT_SOURCE_DIR}/src -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake)
 endfunction()
+
+# Adds the test `names`: the names that docs/names.md keeps still stand where it says.
+function(kelvor_check_names)
+  add_test(NAME names COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -P ${PROJECT_SOURCE_DIR}/cmake/CheckNames.cmake)
+endfunction()

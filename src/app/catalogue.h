@@ -1,11 +1,12 @@
 // Catalogue: the app template with its lobby and games. Reached as Use<Catalogue>().
 #pragma once
 
+#include "platform/engine/core/service.h"
 #include "shell/game/app_template.h"
 
 namespace kelvor {
 
-struct Catalogue {
+struct Catalogue : AppState {
   Catalogue();
   Catalogue(const Catalogue&) = delete;
 

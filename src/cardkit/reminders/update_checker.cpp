@@ -8,7 +8,7 @@
 namespace kelvor {
 namespace {
 
-struct Listeners {
+struct Listeners : AppState {
   Event<const std::string&> onNewUpdate;
 };
 

@@ -20,7 +20,7 @@ constexpr int kFirstGameMark = 69;
 constexpr int kShuffles = 9;
 constexpr float kFirstTurnDelay = 0.5f;
 
-struct InGame {
+struct InGame : AppState {
   bool value = false;
 };
 

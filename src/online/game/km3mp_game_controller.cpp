@@ -10,7 +10,7 @@
 
 namespace kelvor::KelvorMatch3MP {
 namespace {
-struct MatchState {
+struct MatchState : AppState {
   bool isInGame = false;
 };
 

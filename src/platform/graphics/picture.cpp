@@ -11,7 +11,7 @@
 namespace kelvor {
 namespace {
 
-struct ArtCache {
+struct ArtCache : AppState {
   std::map<std::string, Sprite, std::less<>> pictures;
 };
 

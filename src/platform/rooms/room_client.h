@@ -13,7 +13,7 @@ namespace kelvor::rooms {
 using RoomOptions = wire::Create;
 
 // A request that makes no sense in the present state sends nothing, gets no answer and returns false.
-class RoomClient final : public Service {
+class RoomClient final : public Service, public AppState {
  public:
   RoomSettings settings;
   std::string nickname;

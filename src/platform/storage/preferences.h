@@ -11,7 +11,7 @@
 namespace kelvor {
 
 // A key that is absent, or that holds another type, reads as the fallback.
-class Preferences : public Service {
+class Preferences : public Service, public AppState {
  public:
   // Of a damaged file, the entries that can still be read are kept and the file is set aside.
   Preferences();

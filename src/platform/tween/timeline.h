@@ -60,7 +60,7 @@ class Timeline {
   long loop_ = 0;
 };
 
-class TweenRunner : public Service {
+class TweenRunner : public Service, public AppState {
  public:
   ~TweenRunner() override;
 

@@ -148,7 +148,7 @@ Sequence Sequence::AppendCallback(Action action) const {
 namespace tween {
 
 Tween Make(Owner owner, Owner target, float seconds, std::function<Apply()> begin) {
-  if (!target) ThrowDeadRef();
+  static_cast<void>(*target);  // throws where the target is gone
   const auto timeline = Use<TweenRunner>().Create(std::move(owner), std::move(target), seconds);
   timeline->begin = std::move(begin);
   return Tween(timeline);

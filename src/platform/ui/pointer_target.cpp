@@ -6,7 +6,7 @@
 namespace kelvor {
 
 // Turns the pointer's events into the gestures of the targets.
-class PointerRouter : public Service {
+class PointerRouter : public Service, public AppState {
   static constexpr float kDragThreshold = 14;
 
   using Gesture = void (PointerTarget::*)(PointerData);

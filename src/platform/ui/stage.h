@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/engine/core/service.h"
 #include "platform/graphics/draw_list.h"
 #include "platform/ui/visual.h"
 
@@ -10,7 +11,7 @@ namespace kelvor {
 
 class PointerTarget;
 
-class Stage {
+class Stage : public AppState {
  public:
   // The picture of the scenes as they are now. Valid until the next call.
   const DrawList& Draw();

@@ -14,7 +14,7 @@ using Counter = AnalyticsEventsCounter;
 
 constexpr float kStartEventDelay = 5;
 
-struct State {
+struct State : AppState {
   std::string StreamPrefix;
   std::string StreamGameId;
   double StreamTimeStart = 0;

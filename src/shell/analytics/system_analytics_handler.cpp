@@ -20,7 +20,7 @@ using Extras = AnalyticsEventsExtras;
 
 constexpr int kLobbyFrameRate = 300;
 
-struct HandlerState {
+struct HandlerState : AppState {
   Event<> OnStateChange;
   Event<const std::string&, int> UpdateLeaderboard;
   std::vector<const Game*> GamesStarted;

@@ -28,7 +28,7 @@ class Console {
  private:
   static constexpr std::string_view NEW_LINE = "\n\n";
 
-  struct Switch {
+  struct Switch : AppState {
     bool on = kStartsOn;
   };
 };

@@ -9,12 +9,18 @@
 #include "shell/features/cross_promotion_manager.h"
 
 namespace kelvor::StandaloneFeatrues {
+namespace {
 
-Event<const CrossPromoInfo*>& SAFManager::CrossPromotionData() { return Use<Event<const CrossPromoInfo*>>(); }
-Event<const AppUpdateInfo*>& SAFManager::AppUpdateData() { return Use<Event<const AppUpdateInfo*>>(); }
-Event<const NotificationInfo*>& SAFManager::NotificationData() {
-  return Use<Event<const NotificationInfo*>>();
-}
+template <class Info>
+struct Feed : AppState {
+  Event<const Info*> event;
+};
+
+}  // namespace
+
+Event<const CrossPromoInfo*>& SAFManager::CrossPromotionData() { return Use<Feed<CrossPromoInfo>>().event; }
+Event<const AppUpdateInfo*>& SAFManager::AppUpdateData() { return Use<Feed<AppUpdateInfo>>().event; }
+Event<const NotificationInfo*>& SAFManager::NotificationData() { return Use<Feed<NotificationInfo>>().event; }
 
 void SAFManager::OnWake() {
   if (ClaimInstance()) return Use<Scenes>().KeepAcrossScenes(node());

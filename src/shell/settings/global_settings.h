@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "platform/engine/core/service.h"
+
 namespace kelvor {
 
 class JsonFields;
@@ -16,7 +18,7 @@ struct GlobalSettingsData {
   void Fields(JsonFields& field);
 };
 
-class GlobalSettings {
+class GlobalSettings : public AppState {
  public:
   static constexpr std::string_view GLOBAL_SETTINGS_DANA_NAME = "GlobalSettingsData";
 

@@ -168,7 +168,7 @@ TEST_F(Cards, SeatsGetNamesOfTheirAvatarsGenderAndScoresAddUp) {
 }
 
 TEST_F(Cards, BotsDifferUntilTheNamesRunOutAndOnlyOneIsFemale) {
-  Use<Configuration>().server = "host:1";
+  Provide<Configuration>().server = "host:1";
   Open([](Node& root) { scenes::AddBotProfiles(root); });
   std::set<std::string> names, pictures;
   int females = 0;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/configuration.h"
 #include "app/scenes/shell/shell.h"
 #include "cardkit/dialogs/back_button_press_handler.h"
 #include "cardkit/dialogs/confirmation_panel.h"
@@ -89,6 +90,7 @@ TEST_F(Dialogs, TheBackKeyAsksTakesTheQuestionAwayAndAsksAgain) {
 class BackKey : public WithGameManager {
  protected:
   BackKey() {
+    Provide<Configuration>();
     records.m_OtherLobbies = {&side};
     Use<Scenes>().Register("side", [](Node&) {});
     Start([](Node& root) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/audio/audio_output.h"
 #include "platform/engine/core/single_instance.h"
 #include "platform/engine/scene/scenes.h"
 #include "platform/engine/time/clock.h"
@@ -10,8 +11,11 @@
 namespace kelvor::test {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::ThrowsMessage;
 using Trace = std::vector<std::string>;
 using LifeCycle = Bench;
 
@@ -301,6 +305,42 @@ TEST_F(LifeCycle, StaticStateBelongsToItsEngine) {
   app.engine();
   EXPECT_TRUE(Witness::instance());
   root.Require<Witness>().DestroyImmediate();
+}
+
+TEST_F(LifeCycle, OnlyPlainStateIsMadeOnFirstUseAndAMissingServiceIsNamed) {
+  struct Tally : AppState {
+    int count = 0;
+  };
+  struct Jukebox {
+    int volume = 0;
+  };
+  ++Use<Tally>().count;
+  EXPECT_EQ(Use<Tally>().count, 1);
+  EXPECT_THAT([] { Use<Jukebox>(); }, ThrowsMessage<std::logic_error>(HasSubstr("Jukebox")));
+
+  const Engine bare;
+  EXPECT_THAT([] { Use<AudioOutput>(); }, ThrowsMessage<std::logic_error>(HasSubstr("AudioOutput")));
+}
+
+TEST_F(LifeCycle, AnUnusableRefNamesItsTypeAndTheObjectThatWasThere) {
+  Node& root = Open([](Node& scene) { scene.AddChild("play").Add<Ticker>(); });
+  const Ref<Node> play = root.Find("play");
+  const Ref<Ticker> ticker = play->Get<Ticker>();
+  const Ref<Ticker> unset;
+  play->DestroyImmediate();
+  app.Step();
+
+  const auto message = [](const auto& ref) {
+    try {
+      static_cast<void>(*ref);
+    } catch (const std::logic_error& error) {
+      return std::string(error.what());
+    }
+    return std::string("no error");
+  };
+  EXPECT_THAT(message(ticker), AllOf(HasSubstr("Ref<"), HasSubstr("Ticker>"), HasSubstr("\"play\"")));
+  EXPECT_THAT(message(play), AllOf(HasSubstr("Node>"), HasSubstr("\"play\"")));
+  EXPECT_THAT(message(unset), AllOf(HasSubstr("Ticker>"), HasSubstr("unset")));
 }
 
 TEST_F(LifeCycle, RectanglesFollowAnchorsAndKeepTheirPlaceUnderANewParent) {

@@ -104,7 +104,7 @@ class ServiceThreads : public testing::Test {
             .m_BannerAdPosition = Game::BannerAdPosition::TOP};
   AppTemplate records{"shell", &lobby, {&game}};
   Engine engine{1, {.dataFolder = data.Path()}};
-  PushMessaging& push = Use<PushMessaging>();
+  PushMessaging& push = Provide<PushMessaging>();
   CountingDevice& device = Provide<Device, CountingDevice>();
   Courier& courier = Provide<Courier>(Delivery::OwnThread);
   Ref<Node> shell;

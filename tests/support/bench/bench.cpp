@@ -3,10 +3,16 @@
 #include <cstdio>
 
 #include "platform/engine/scene/scenes.h"
+#include "platform/services/push_messaging.h"
+#include "platform/services/remote_settings.h"
 
 namespace kelvor::test {
 
-Bench::Bench() : app(1, {.dataFolder = data.Path(), .shareFolder = FindShareFolder()}) {}
+Bench::Bench() : app(1, {.dataFolder = data.Path(), .shareFolder = FindShareFolder()}) {
+  // The two outside services that need no double. A test provides the others that its components use.
+  Provide<PushMessaging>();
+  Provide<RemoteSettings>();
+}
 
 Bench::~Bench() {
   EXPECT_EQ(app.engine().EscapedExceptions(), expectedExceptions);

@@ -8,6 +8,7 @@
 #include "drivers/sdl/screenshot.h"
 #include "drivers/sdl/sdl_fonts.h"
 #include "drivers/sdl/sdl_picture_codec.h"
+#include "platform/audio/audio_output.h"
 #include "platform/engine/scene/scenes.h"
 #include "platform/engine/time/clock.h"
 #include "platform/storage/files.h"
@@ -30,6 +31,7 @@ Driver::Driver(std::uint64_t seed, Application application)
       device_(&Provide<Device, QuietDevice>()) {
   Registry::Current().Put<Fonts>(fonts_);
   Provide<PictureCodec, SdlPictureCodec>();
+  Provide<AudioOutput>();
 }
 
 Driver::~Driver() = default;

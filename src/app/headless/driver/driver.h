@@ -15,8 +15,8 @@ namespace kelvor {
 
 class SdlFonts;
 
-// It provides fonts, pictures and a quiet device, and loads no scene. A target is the name or the whole text
-// of the topmost object that shows; whatever cannot be done throws std::runtime_error.
+// It provides fonts, pictures, a quiet device and silent sound, and loads no scene. A target is the name or
+// the whole text of the topmost object that shows; whatever cannot be done throws std::runtime_error.
 class Driver {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60;

@@ -3,7 +3,11 @@
 
 #include <concepts>
 #include <cstddef>
+#include <string>
+#include <string_view>
 #include <utility>
+
+#include "platform/engine/core/type_name.h"
 
 namespace kelvor {
 
@@ -25,8 +29,9 @@ class Tracked {
     Expire();
     life_->Release();
   }
-  // From now on every Ref reads as none, though the memory may stay a little longer.
-  void Expire() { life_->alive = false; }
+  // From now on every Ref reads as none, though the memory may stay a little longer. One that is used then
+  // names the object by `name`.
+  void Expire(std::string_view name = {});
 
  private:
   template <class T>
@@ -35,18 +40,21 @@ class Tracked {
   struct Life {
     int holders = 1;
     bool alive = true;
+    // Of a dead target, kept only where a Ref may ask for it.
+    std::string name;
     void Release();
   };
+  // Names the type and, where the target is gone, the object.
+  [[noreturn]] static void ThrowUnusable(std::string_view type, const Life* life);
+
   Life* life_ = new Life;
 };
 
 // An owner for code that is not a component: what it owns ends when it goes out of scope.
 class Lifetime final : public Tracked {};
 
-[[noreturn]] void ThrowDeadRef();
-
-// Reads as none once its target is gone; dereferencing it then throws. T may be incomplete where a Ref is
-// only stored or copied.
+// Reads as none once its target is gone; dereferencing it then throws an error that names T and the object.
+// T may be incomplete.
 template <class T>
 class Ref {
  public:
@@ -72,7 +80,7 @@ class Ref {
   explicit operator bool() const { return Get() != nullptr; }
   T& operator*() const {
     T* target = Get();
-    if (!target) ThrowDeadRef();
+    if (!target) Tracked::ThrowUnusable(TypeName<T>(), life_);
     return *target;
   }
   T* operator->() const { return &**this; }

@@ -16,8 +16,8 @@ Registry& Registry::Current() {
   return *current_;
 }
 
-void Registry::ThrowMissing(const std::type_info& type) {
-  throw std::logic_error(std::string("The app has no service ") + type.name());
+void Registry::ThrowMissing(std::string_view type) {
+  throw std::logic_error(std::string("The app has no ") + std::string(type) + ": nobody provided it");
 }
 
 std::size_t Registry::NextSlot() {

@@ -3,9 +3,11 @@
 
 #include <cstddef>
 #include <memory>
+#include <string_view>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
+
+#include "platform/engine/core/type_name.h"
 
 namespace kelvor {
 
@@ -26,6 +28,11 @@ class Service {
   // Also runs after a pause, a resume and the quit.
   virtual void OnFrameEnd() {}
 };
+
+// Marks plain app state: what the running app keeps for itself, of which there is one kind and which no host
+// or test chooses, such as a library's static data or machinery. Use<T>() makes it on first use. Anything
+// else is a service, which whoever sets the app up provides.
+struct AppState {};
 
 // One app's services and static state, by type. They are destroyed in the reverse order of their arrival.
 class Registry {
@@ -51,7 +58,7 @@ class Registry {
     Store(SlotOf<T>(), std::move(object), service);
   }
 
-  [[noreturn]] static void ThrowMissing(const std::type_info& type);
+  [[noreturn]] static void ThrowMissing(std::string_view type);
 
  private:
   friend class Engine;
@@ -79,14 +86,14 @@ Implementation& Provide(Args&&... args) {
   return *object;
 }
 
-// The app's T. One that nobody provided is made on first use if it can be, which is how static state is kept.
+// The app's T. Plain app state that is not there yet is made now; a service that nobody provided throws.
 template <class T>
 T& Use() {
   if (T* found = Registry::Current().Find<T>()) return *found;
-  if constexpr (std::is_default_constructible_v<T>) {
+  if constexpr (std::is_base_of_v<AppState, T>) {
     return Provide<T>();
   } else {
-    Registry::ThrowMissing(typeid(T));
+    Registry::ThrowMissing(TypeName<T>());
   }
 }
 

@@ -23,7 +23,7 @@ class SingleInstance {
   }
 
  private:
-  struct InstanceSlot {
+  struct InstanceSlot : AppState {
     Ref<T> holder;
   };
 };

@@ -65,7 +65,7 @@ void Component::BeginDestruction() {
 
 void Component::EndDestruction() {
   StopRoutines();
-  Expire();
+  Expire(node_->Name());
 }
 
 }  // namespace kelvor

@@ -132,7 +132,7 @@ void Node::MarkDying(std::vector<Ref<Component>>& affected) {
 void Node::ExpireTree() {
   for (const auto& component : components_) component->EndDestruction();
   for (const auto& child : children_) child->ExpireTree();
-  Expire();
+  Expire(name_);
 }
 
 void Node::Adopt(Component* component) {

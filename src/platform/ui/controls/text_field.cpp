@@ -11,7 +11,7 @@
 namespace kelvor {
 
 // Hands the keys to the field that has the focus.
-class Keyboard : public Service {
+class Keyboard : public Service, public AppState {
  public:
   Ref<TextField> focus;
 
