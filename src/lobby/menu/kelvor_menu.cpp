@@ -30,8 +30,6 @@ void KelvorMenu::OnUpdate() {
   if (Use<Input>().BackPressed() && !LobbyWindows::CloseTopmost()) LoadLobbyScene();
 }
 
-void KelvorMenu::OnDestroy() { LobbyWindows::ShutAll(); }
-
 void KelvorMenu::LoadSinglePlayerScene() {
   if (CheckIfHaveEnoughCoins()) return;
   const auto& games = GameManager::instance()->AllGames();

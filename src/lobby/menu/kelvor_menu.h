@@ -25,8 +25,6 @@ class KelvorMenu : public Component {
  private:
   void OnStart() override;
   void OnUpdate() override;
-  // The lobby's windows go with it, whatever takes its place.
-  void OnDestroy() override;
 };
 
 }  // namespace kelvor

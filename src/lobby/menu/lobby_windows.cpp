@@ -3,9 +3,10 @@
 #include "lobby/profile/profile_edit.h"
 #include "lobby/store/kelvor_gold_store.h"
 #include "lobby/wheel/spin_system.h"
+#include "platform/engine/scene/scenes.h"
 #include "shell/ui/settings_popup.h"
 
-namespace kelvor::LobbyWindows {
+namespace kelvor {
 namespace {
 
 using namespace KelvorExtras;
@@ -37,15 +38,19 @@ constexpr Closer kWindows[] = {
 
 }  // namespace
 
-bool CloseTopmost() {
+void LobbyWindows::OnWake() {
+  Use<Scenes>().OnUnloading.Bind(this, [](const std::string&) { ShutAll(); });
+}
+
+bool LobbyWindows::CloseTopmost() {
   for (const Closer close : kWindows) {
     if (close(false)) return true;
   }
   return false;
 }
 
-void ShutAll() {
+void LobbyWindows::ShutAll() {
   for (const Closer close : kWindows) close(true);
 }
 
-}  // namespace kelvor::LobbyWindows
+}  // namespace kelvor

@@ -1,14 +1,22 @@
-// The lobby's windows over the main menu: the settings, the reward wheel, the store and the profile editor.
-// Most of them live in the persistent scene, but they belong to the lobby and go with it.
+// LobbyWindows: the windows over the main menu: the settings, the reward wheel, the store and the profile
+// editor. All but the editor live in the persistent scene, beside the lobby; this keeps them from outliving a
+// scene change.
 #pragma once
 
-namespace kelvor::LobbyWindows {
+#include "platform/engine/scene/component.h"
 
-// Closes the topmost window that is open, as its own close button does, and only that one. False when none
-// is open.
-bool CloseTopmost();
-// For a lobby that gives way to another scene, under the loading screen: every window that lives on beside it
-// is hidden at once.
-void ShutAll();
+namespace kelvor {
 
-}  // namespace kelvor::LobbyWindows
+class LobbyWindows : public Component {
+ public:
+  // Closes the topmost window that is open, as its own close button does, and only that one. False when none
+  // is open.
+  static bool CloseTopmost();
+
+ private:
+  // Whenever a scene is unloaded, under the loading screen, every window that is open is hidden at once.
+  void OnWake() override;
+  static void ShutAll();
+};
+
+}  // namespace kelvor

@@ -11,6 +11,8 @@ namespace kelvor::test {
 namespace {
 
 using DurvKit::GameManagementSystem::GameManager;
+using DurvKit::UI::SettingsGroupID;
+using DurvKit::UI::SettingsPopup;
 
 class BackKey : public LobbyJourney {
  protected:
@@ -48,7 +50,7 @@ TEST_F(BackKey, ClosesTheTopmostWindowOnlyAndReloadsTheLobbyWhenNoneIsOpen) {
   // The settings over the store: one press each.
   app->TapWhenReady("store");
   app->Until("theme store", 1);
-  DurvKit::UI::SettingsPopup::instance()->Show(DurvKit::UI::SettingsGroupID::MAINLOBBY);
+  SettingsPopup::instance()->Show(SettingsGroupID::MAINLOBBY);
   ExpectClosedInPlace("privacy");
   EXPECT_TRUE(app->Shows("theme store"));
   ExpectClosedInPlace("theme store");
@@ -67,16 +69,22 @@ TEST_F(BackKey, ALobbyThatGivesWayTakesItsWindowsAlong) {
   for (const auto& [button, scene, leave] : ways) {
     app->TapWhenReady(button);
     app->Wait(1);
-    DurvKit::UI::SettingsPopup::instance()->Show(DurvKit::UI::SettingsGroupID::MAINLOBBY);
+    SettingsPopup::instance()->Show(SettingsGroupID::MAINLOBBY);
     leave();
     app->Until("loading screen", 1);
     ArriveIn(scene);
     EXPECT_FALSE(app->Shows("reward wheel")) << scene;
     EXPECT_FALSE(app->Shows("theme store")) << scene;
     EXPECT_FALSE(app->Shows("privacy")) << scene;
+    if (scene == scenes::kLobby) continue;
+
+    // Nor does a window opened in the game come back with the player.
+    SettingsPopup::instance()->Show(SettingsGroupID::GAME_WITH_RULE_NO_RESTART);
     if (scene == scenes::kMatchmaking) GameManager::instance()->CloseGame();
     if (scene == scenes::kClassic) kelvor::SceneLoader::instance()->LoadMainMenu(false);
+    app->Until("loading screen", 1);
     ArriveIn(scenes::kLobby);
+    EXPECT_FALSE(app->Shows("main menu")) << scene;
   }
 }
 
