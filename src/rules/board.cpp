@@ -1,12 +1,14 @@
 #include "rules/board.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace kelvor::rules {
 
 Board::Board(int rows, int columns) : rows(rows), columns(columns) {
-  if (rows < 0 || rows > kMaxSide || columns < 0 || columns > kMaxSide) {
-    throw std::invalid_argument("A board has at most 8 rows and 8 columns");
+  if (rows < 0 || columns < 0 || static_cast<long long>(rows) * columns > kMaxCells) {
+    throw std::invalid_argument("A board of " + std::to_string(rows) + " x " + std::to_string(columns) +
+                                " cells has more than a pack can fill");
   }
 }
 

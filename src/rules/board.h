@@ -1,4 +1,5 @@
-// The cards on a board of up to 8 x 8 cells, the empty cells that touch them, and the lines that they form.
+// The cards on a board of any shape that a pack can fill, the empty cells that touch them, and the lines that
+// they form.
 #pragma once
 
 #include <array>
@@ -9,8 +10,9 @@
 
 namespace kelvor::rules {
 
-inline constexpr int kMaxSide = 8;
-inline constexpr int kMaxCells = kMaxSide * kMaxSide;
+// A board has no more cells than the pack has cards. The scene says how many there are; the deck, that the
+// hands must be dealt as well.
+inline constexpr int kMaxCells = kPackSize;
 
 // The board of the single-player and online games, and where its start cards lie, in the order dealt.
 inline constexpr int kStandardRows = 5, kStandardColumns = 8;
@@ -20,7 +22,7 @@ using CellList = FixedList<Cell, kMaxCells>;
 
 class Board {
  public:
-  // Throws std::invalid_argument for a side that is negative or above kMaxSide.
+  // Throws std::invalid_argument for a side that is negative, or for more than kMaxCells cells.
   explicit Board(int rows = kStandardRows, int columns = kStandardColumns);
 
   int Rows() const { return rows; }
@@ -51,14 +53,16 @@ class Board {
   int LinePointsWith(Cell cell, Card card) const;
 
  private:
-  static int Index(Cell cell) { return cell.row * kMaxSide + cell.column; }
+  int Index(Cell cell) const { return cell.row * columns + cell.column; }
   void ExtendEdge(Cell around);
   template <class Visit>
   void ForEachLine(Cell cell, Card card, Visit visit) const;
 
   int rows;
   int columns;
+  // A bit a cell, by Index.
   std::uint64_t filled = 0;
+  static_assert(kMaxCells <= 64);
   std::array<Card, kMaxCells> cards;
   CellList taken;
   CellList edge;

@@ -82,10 +82,29 @@ TEST(Board, ScoresLinesWithTheMultiLineBonusAndNeverAcrossItsBorder) {
   board.Place({4, 2}, {Club, kQueen});
   EXPECT_EQ(PlacementPoints(board.LinesWith({4, 1}, {Spade, kQueen})), (100 + 40) * 3);
 
-  Board wide(8, 8);
-  wide.Place({0, 6}, {Club, 7});
-  wide.Place({0, 7}, {Heart, 7});
+  Board wide(4, 10);
+  wide.Place({0, 8}, {Club, 7});
+  wide.Place({0, 9}, {Heart, 7});
   EXPECT_TRUE(wide.LinesWith({1, 0}, {Spade, 7}, true).empty());
+}
+
+// Any shape that a pack can fill: every cell holds its own card, and only the last one fills the board.
+TEST(Board, TakesAnyShapeAPackCanFill) {
+  const auto pack = StandardPack();
+  for (const auto& [rows, columns] : {std::pair{4, 10}, {10, 4}, {4, 13}, {1, 52}, {52, 1}, {5, 8}}) {
+    Board board(rows, columns);
+    for (int i = 0; i < rows * columns; ++i) {
+      EXPECT_FALSE(board.IsFull());
+      board.Place({i / columns, i % columns}, pack[i]);
+    }
+    EXPECT_TRUE(board.IsFull()) << rows << " x " << columns;
+    for (int i = 0; i < rows * columns; ++i) ASSERT_EQ(board.At({i / columns, i % columns}), pack[i]);
+    EXPECT_THROW(board.Place({rows, 0}, {}), std::out_of_range);
+    EXPECT_THROW(board.Place({0, columns}, {}), std::out_of_range);
+  }
+  for (const auto& [rows, columns] : {std::pair{8, 7}, {53, 1}, {-1, 5}, {5, -1}, {1 << 16, 1 << 16}}) {
+    EXPECT_THROW(Board(rows, columns), std::invalid_argument) << rows << " x " << columns;
+  }
 }
 
 TEST(Greedy, BreaksTiesAsAskedAndFallsBackToChance) {

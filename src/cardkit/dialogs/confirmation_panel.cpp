@@ -41,6 +41,7 @@ void ConfirmationPanel::Arm(Button& button, Ref<Text>& label, std::string text, 
 }
 
 void ConfirmationPanel::HideConfirmationPanel() {
+  _buttonInput = false;
   if (node().IsActive()) anim->SetTrigger("Backward");
 }
 

@@ -28,7 +28,10 @@ class ConfirmationPanel : public Component, public SingleInstance<ConfirmationPa
   void ShowConfirmationPanel(std::string msg, Callback<> positiveAction, Callback<> negativeAction = {},
                              std::string positiveBtnText = "Yes", std::string negativeBtnText = "No",
                              std::string headingText = "Confirm");
+  // The question is withdrawn: a press on the closing dialog does nothing.
   void HideConfirmationPanel();
+  // From a question until its answer, or until it is withdrawn.
+  bool IsAsking() const { return _buttonInput; }
   // The end of the closing animation.
   void HandleEvent() { ContentHolder->SetActive(false); }
 

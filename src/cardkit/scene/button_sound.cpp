@@ -15,7 +15,7 @@ constexpr float kJoltSeconds = 0.25f;
 
 void ButtonSound::OnWake() {
   if (Button* button = node().Get<Button>()) {
-    button->OnClick.Bind(this, [this] { OnPointerClick(); });
+    button->OnPointerClick.Bind(this, [this] { OnPointerClick(); });
     button->OnHeld.Bind(this, [this](bool held) { held ? OnPointerDown() : OnPointerUp(); });
     return;
   }

@@ -21,16 +21,32 @@ void M3UIManager::Init() {
 }
 
 void M3UIManager::OnUpdate() {
-  if (Use<Input>().BackPressed()) ShowExitWindow();
+  if (Use<Input>().BackPressed()) OnBackKey();
+}
+
+void M3UIManager::OnBackKey() {
+  const Ref<ConfirmationPanel> dialog = ConfirmationPanel::instance();
+  if (rulesBootup_) {
+    // The first-run form has only its okay button, which also starts the game.
+    const bool bootup = *rulesBootup_;
+    HideHowToPlay(bootup);
+    if (bootup) StartGame();
+  } else if (dialog && dialog->IsAsking()) {
+    dialog->HideConfirmationPanel();
+  } else {
+    ShowExitWindow();
+  }
 }
 
 void M3UIManager::ShowHowToPlay(bool bootup) {
+  rulesBootup_ = bootup;
   bootup ? ShowRulePanelOkey() : ShowRulePanelCross();
   rulezPanel->Require<RulesPanel>().ShowPanel();
 }
 
 // It leaves the buttons in the other form, for the next opening.
 void M3UIManager::HideHowToPlay(bool bootup) {
+  rulesBootup_.reset();
   bootup ? ShowRulePanelCross() : ShowRulePanelOkey();
   rulezPanel->Require<RulesPanel>().HidePanel();
 }

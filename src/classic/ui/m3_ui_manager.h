@@ -1,6 +1,8 @@
 // M3UIManager: what stands around the classic board: the rules, the way out and the result.
 #pragma once
 
+#include <optional>
+
 #include "platform/engine/core/single_instance.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -40,7 +42,6 @@ class M3UIManager : public Component, public SingleInstance<M3UIManager> {
   void ShowHowToPlay(bool bootup);
   void HideHowToPlay(bool bootup);
   void StartGame();
-  // Also the back key.
   void ShowExitWindow();
   void GoBackToMainMenu();
   void ReloadScene();
@@ -51,6 +52,8 @@ class M3UIManager : public Component, public SingleInstance<M3UIManager> {
   void OnWake() override { BecomeInstance(); }
   void OnStart() override { Init(); }
   void OnUpdate() override;
+  // Closes the rules as their button would, or takes back the exit question, or else asks it.
+  void OnBackKey();
   void Init();
   void HideAllCards();
   static void Highlight(const M3Player& _m3Player, const SCORE_CARD& _scoreCard);
@@ -58,6 +61,8 @@ class M3UIManager : public Component, public SingleInstance<M3UIManager> {
   void ShowRulePanelCross();
 
   std::vector<SCORE_CARD> scoreCards;
+  // Whether the rules are open, and in which form.
+  std::optional<bool> rulesBootup_;
 };
 
 }  // namespace kelvor::Match3

@@ -14,11 +14,16 @@ class WindowFade {
   Tween Open(Owner owner, Node& window);
   // `closed` runs once the window is hidden.
   void Close(Owner owner, Node& window, Action closed = {});
+  // Close without the fade.
+  void Shut(Owner owner, Node& window);
+  // From an opening until the next closing begins.
+  bool IsOpen() const { return open_; }
 
  private:
   Tween Fade(Owner owner, Node& window, float from, float to);
 
   Tween fade_;
+  bool open_ = false;
 };
 
 }  // namespace kelvor

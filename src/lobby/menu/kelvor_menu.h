@@ -1,4 +1,5 @@
-// KelvorMenu: the lobby's play buttons, its settings button and its back key.
+// KelvorMenu: the lobby's play buttons, its settings button and its back key. The back key closes the
+// topmost of the lobby's windows, and reloads the lobby when none is open.
 #pragma once
 
 #include "platform/ui/controls/button.h"

@@ -36,6 +36,8 @@ class ProfileEdit : public Component, public SingleInstance<ProfileEdit> {
                         Submitted onSubmit);
   void OnClickSubmit();
   void OnClickCancel();
+  // Until an answer is given.
+  bool IsOpen() const { return panel->IsActive() && panelCanvasGroup->interactable; }
   void OnClickPic(const Button& chosen);
 
  private:

@@ -40,6 +40,8 @@ class KelvorGoldStore : public Component, public SingleInstance<KelvorGoldStore>
   // Opens the window.
   void Init();
   void CloseStoreLayer() { fade_.Close(this, *PanelRoot); }
+  void Shut() { fade_.Shut(this, *PanelRoot); }
+  bool IsOpen() const { return fade_.IsOpen(); }
   StoreState CurrentState() const { return m_CurrentState; }
   void SetCurrentState(StoreState state);
   void CardPanelBtnClick() { SetCurrentState(StoreState::CARD_PANEL); }

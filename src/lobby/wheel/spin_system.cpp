@@ -56,6 +56,10 @@ void SpinSystem::Init(bool active) {
   }
 }
 
+void SpinSystem::Shut() {
+  if (!Ingage) fade_.Shut(this, *panel);
+}
+
 void SpinSystem::SetCurrentState(SpinState state) {
   m_CurrentState = state;
   spinBtnGO->SetActive(state == SpinState::USER_CAN_SPIN);

@@ -35,6 +35,9 @@ class SpinSystem : public Component, public SingleInstance<SpinSystem>, public S
 
   // Opens or closes the window, unless the wheel is turning.
   void Init(bool active);
+  // Closes it without the fade, unless it is turning.
+  void Shut();
+  bool IsOpen() const { return fade_.IsOpen(); }
   void OnSpinButtonClick();
   void OnWatchAdButtonClick();
   void ShowRewardAd(const WrapperAPI::RewardAdCallback& callback) {

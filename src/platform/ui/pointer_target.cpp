@@ -1,5 +1,7 @@
 #include "platform/ui/pointer_target.h"
 
+#include <vector>
+
 #include "platform/engine/host/input.h"
 #include "platform/ui/stage.h"
 
@@ -30,7 +32,7 @@ class PointerRouter : public Service, public AppState {
     pressed_ = hit.target;
     dragged_ = Nearest(hit.target, [](const PointerTarget& target) { return target.TakesDrags(); });
     origin_ = last_ = position;
-    Send(pressed_, &PointerTarget::Pressed, {position});
+    SendToObject(pressed_, &PointerTarget::Pressed, {position});
   }
 
   void Move(Vec2 position) {
@@ -39,7 +41,8 @@ class PointerRouter : public Service, public AppState {
     if (!dragging_) {
       if (Distance(position, origin_) < kDragThreshold) return;
       dragging_ = true;
-      if (pressed_ != dragged_) Send(std::exchange(pressed_, nullptr), &PointerTarget::Released, data);
+      if (pressed_ != dragged_)
+        SendToObject(std::exchange(pressed_, nullptr), &PointerTarget::Released, data);
       Send(dragged_, &PointerTarget::DragBegan, data);
     }
     Send(dragged_, &PointerTarget::Dragged, data);
@@ -50,13 +53,25 @@ class PointerRouter : public Service, public AppState {
     const Ref<PointerTarget> pressed = std::exchange(pressed_, nullptr);
     const Ref<PointerTarget> dragged = std::exchange(dragged_, nullptr);
     const Stage::Hit hit = pressed ? Use<Stage>().HitTest(position) : Stage::Hit{};
-    Send(pressed, &PointerTarget::Released, {position});
-    if (hit.interactable && hit.target == pressed) Send(pressed, &PointerTarget::Clicked, {position});
+    SendToObject(pressed, &PointerTarget::Released, {position});
+    if (hit.interactable && hit.target == pressed) SendToObject(pressed, &PointerTarget::Clicked, {position});
     if (std::exchange(dragging_, false)) Send(dragged, &PointerTarget::DragEnded, {position});
   }
 
   static void Send(const Ref<PointerTarget>& target, Gesture gesture, PointerData data) {
     if (target && target->IsRunning()) Guarded([&] { (*target.*gesture)(data); });
+  }
+
+  // The topmost target takes the press, and every other target of its object hears it, its release and its
+  // click too: a locked button still gives way under the finger while a trigger on it answers.
+  static void SendToObject(const Ref<PointerTarget>& target, Gesture gesture, PointerData data) {
+    if (!target) return;
+    std::vector<Ref<PointerTarget>> targets;
+    for (const auto& component : target->node().Components()) {
+      auto* each = dynamic_cast<PointerTarget*>(component.get());
+      if (each && each->IsEnabled()) targets.emplace_back(each);
+    }
+    for (const Ref<PointerTarget>& each : targets) Send(each, gesture, data);
   }
 
   template <class Test>

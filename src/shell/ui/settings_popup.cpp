@@ -71,13 +71,20 @@ void SettingsPopup::Show(SettingsGroupID settingsGroup) {
   Window->SetScale(0);
   fade_ = tween::Fade(this, CG, 1, kFadeSeconds);
   tween::Scale(this, Window, WindowScale, kGrowSeconds).SetEase(Ease::OutBack);
+  shown_ = true;
   OnPopupShow.Raise(true);
 }
 
 void SettingsPopup::Hide() {
+  shown_ = false;
   fade_.Kill();
   if (CG) fade_ = tween::Fade(this, CG, 0, kFadeSeconds).OnComplete([this] { node().SetActive(false); });
   OnPopupShow.Raise(false);
+}
+
+void SettingsPopup::HideAtOnce() {
+  Hide();
+  fade_.Complete();
 }
 
 void SettingsPopup::ShowControls(SettingsGroupID group) {

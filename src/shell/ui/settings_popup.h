@@ -37,6 +37,10 @@ class SettingsPopup : public Component, public SingleInstance<SettingsPopup> {
 
   void Show(SettingsGroupID settingsGroup);
   void Hide();
+  // Without the fade.
+  void HideAtOnce();
+  // From a showing until the next Hide.
+  bool IsShown() const { return shown_; }
   // Replaces what the rules button does.
   void AssignRules(Callback<> callback);
 
@@ -50,6 +54,7 @@ class SettingsPopup : public Component, public SingleInstance<SettingsPopup> {
   Ref<CanvasGroup> CG;
   Tween fade_;
   bool _buttonInput = false;
+  bool shown_ = false;
 };
 
 // Has no behaviour.

@@ -9,7 +9,9 @@
 #include "cardkit/scene/button_sound.h"
 #include "cardkit/scene/rate_us.h"
 #include "cardkit/scene/scene_guards.h"
+#include "platform/engine/scene/scenes.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/controls/event_trigger.h"
 #include "shell/settings/global_settings.h"
 #include "shell/sound/clip_tables.h"
 #include "support/bench/bench.h"
@@ -137,6 +139,39 @@ TEST_F(Kit, AHeldButtonShrinksFromItsOwnScaleAndClicksOnRelease) {
   app.Wait(0.5);
   EXPECT_EQ(button.Scale(), Vec2(2, 2));
   EXPECT_FLOAT_EQ(button.Rotation(), 10);
+}
+
+// A locked button does nothing, but feels like a button; a trigger on it, as the lobby adds to its locked
+// buttons, still hears the tap.
+TEST_F(Kit, ALockedButtonGivesThePressFeedbackWithoutItsAction) {
+  for (const bool withTrigger : {false, true}) {
+    log.Clear();
+    Node& root = Open([](Node& scene) {
+      scene.AddChild("player").Add<AudioManager>();
+      scene.Add<CommonUIAudioClips>().BUTTON_CLICK = {Sound("button_click")};
+      theme::MakeButton(scene.AddChild("button").Sized(200, 100));
+    });
+    Node& node = *root.Find("button");
+    Button& button = node.Require<Button>();
+    button.SetInteractable(false);
+    int actions = 0, heard = 0;
+    button.OnClick.Set(&button, [&] { ++actions; });
+    if (withTrigger) node.Add<EventTrigger>().OnPointerClick.Set(&button, [&] { ++heard; });
+    const AudioSource& channel = root.Find("audio channel")->Require<AudioSource>();
+
+    app.PressAt({0, 0});
+    app.Wait(0.2);
+    EXPECT_FLOAT_EQ(node.Scale().x, 0.96f);
+    app.Release();
+    EXPECT_TRUE(channel.IsPlaying());
+    EXPECT_EQ(log.Count("Button Clicked"), 1);
+    EXPECT_EQ(actions, 0);
+    EXPECT_EQ(heard, withTrigger ? 1 : 0);
+    app.Wait(0.5);
+    EXPECT_EQ(node.Scale(), Vec2(1, 1));
+    Use<Scenes>().Unload(root.Name());
+    app.Wait(0.1);
+  }
 }
 
 TEST_F(Kit, WhatIsNoButtonClicksWithoutShrinking) {

@@ -78,7 +78,14 @@ TEST_F(Dialogs, TheBackKeyAsksTakesTheQuestionAwayAndAsksAgain) {
   for (const bool byKey : {true, false}) {
     app->Back();
     app->Until("Exit Game ?", 1);
-    byKey ? app->Back() : app->TapWhenReady("no");
+    if (byKey) {
+      app->Back();
+      // The question is withdrawn: a tap on the closing dialog does not answer it.
+      app->Tap("yes");
+      EXPECT_FALSE(Use<Application>().quitRequested);
+    } else {
+      app->TapWhenReady("no");
+    }
     app->UntilGone("Exit Game ?", 1);
   }
   app->Back();

@@ -73,7 +73,8 @@ TEST_F(ClassicJourney, LeavingInAnyPhaseEndsInAQuietLobby) {
   };
   const std::pair<const char*, Action> phases[] = {
       {"warm-up", [] {}},
-      {"rules", [&] { app->Until("ok"); }},
+      // The back key takes the rules away, and the game begins.
+      {"rules", [&] { app->Until("ok"), app->Back(); }},
       {"deal", [&] { app->Until("cell 0,0"); }},
       {"own turn", firstTurn},
       {"computer's turn", [&] { firstTurn(), player->PlayBest(true), app->Wait(2.5); }},
@@ -100,6 +101,39 @@ TEST_F(ClassicJourney, TheBackKeyDoesNothingWhileTheGameIsOpening) {
   while (app->Shows("loading screen")) app->Back();
   app->Wait(3);
   EXPECT_THAT(Use<Scenes>().LoadedNames(), ElementsAre(scenes::kPersistent, scenes::kClassic));
+}
+
+// On the rules the back key does what their own button does; on the question that it asked, it takes the
+// question back.
+TEST_F(ClassicJourney, TheBackKeyClosesTheRulesAndTakesBackItsOwnQuestion) {
+  LaunchToMenu();
+  OpenClassic();
+  app->Until("ok");
+  app->Back();
+  app->UntilGone("rules panel", 1);
+  EXPECT_FALSE(app->Shows("yes"));
+  ASSERT_TRUE(player->AwaitTurn());
+
+  // Even before its buttons have come up.
+  app->TapWhenReady("rules");
+  app->Wait(0.1);
+  app->Back();
+  app->UntilGone("rules panel", 1);
+  app->Wait(1);
+  EXPECT_FALSE(app->Shows("yes") || app->Shows("close") || app->Shows("ok"));
+
+  for (int question = 0; question < 2; ++question) {
+    app->Back();
+    app->Until("yes", 1);
+    app->Back();
+    app->UntilGone("yes", 1);
+  }
+  EXPECT_THAT(Use<Scenes>().LoadedNames(), ElementsAre(scenes::kPersistent, scenes::kClassic));
+  const std::size_t cards = player->Board().size();
+  player->PlayBest();
+  ASSERT_TRUE(player->AwaitTurn());
+  EXPECT_EQ(player->Board().size(), cards + 2);
+  LeaveByBackKey();
 }
 
 TEST_F(ClassicJourney, TheTableFitsBesideABanner) {

@@ -17,8 +17,11 @@ class Login : public LobbyJourney {
           {"wheel", "Please login to open spin wheel!"},
           {"play online", "Please login to play online!"}}) {
       EXPECT_TRUE(app->Shows(button + " lock"));
+      log.Clear();
       app->TapWhenReady(button);
       app->Until(reason, 1);
+      // A locked button still feels like a button.
+      EXPECT_EQ(log.Count("Button Clicked"), 1) << button;
       EnterAsGuest();
       EXPECT_FALSE(app->Shows("theme store") || app->Shows("reward wheel") || app->Shows("loading screen"));
     }

@@ -1,5 +1,6 @@
 #include "journeys/match3/match3_journey.h"
 #include "lobby/identity/login_manager.h"
+#include "match3/pieces/km3_board.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "table/seat/seat.h"
@@ -100,6 +101,37 @@ TEST_P(WholeGame, ScoresMatchAnIndependentCountAndSettleTheChips) {
 }
 INSTANTIATE_TEST_SUITE_P(Seeds, WholeGame,
                          testing::Values(SeededGame{2, false}, SeededGame{3, false}, SeededGame{4, true}));
+
+// The size of the board is the scene's: any that leaves the deck enough cards for the hands plays.
+TEST_F(Match3Journey, ABoardOfFourRowsAndTenColumnsPlaysToItsEnd) {
+  constexpr int kRows = 4, kColumns = 10;
+  options.seed = 5;
+  LaunchToLobby(SkipTutorial);
+  Use<Scenes>().Register(scenes::kSinglePlayer, [](Node& root) {
+    scenes::BuildSinglePlayerScene(root);
+    auto& board = *root.GetInChildren<KelvorMatch3::KM3Board>();
+    board.m_ManualCellScale *= static_cast<float>(board.m_Columns) / kColumns;
+    board.m_Rows = kRows;
+    board.m_Columns = kColumns;
+  });
+  EnterAsGuest();
+  OpenTable();
+  while (player->AwaitTurn()) {
+    ExpectScoresAsCounted();
+    player->PlayBest();
+  }
+  player->PlayToEnd();
+
+  const SeenBoard board = player->Board();
+  ASSERT_EQ(board.size(), static_cast<std::size_t>(kRows * kColumns));
+  EXPECT_EQ(board.rbegin()->first, Place(kRows - 1, kColumns - 1));
+  EXPECT_GT(player->myPoints + player->theirPoints, 0);
+  const auto shown = [&](const char* row) {
+    return std::stoi(app->Find(row)->Find("score")->Require<Text>().GetText());
+  };
+  EXPECT_EQ(shown("first place"), std::max(player->myPoints, player->theirPoints));
+  EXPECT_EQ(shown("second place"), std::min(player->myPoints, player->theirPoints));
+}
 
 TEST_F(Match3Journey, TheChosenBackgroundAndCardBackShow) {
   LaunchToFirstTurn([] {

@@ -1,6 +1,7 @@
 #include "app/scenes/lobby/lobby.h"
 #include "lobby/chips/chip_system.h"
 #include "lobby/menu/lobby_setting_logout_button.h"
+#include "lobby/menu/lobby_windows.h"
 #include "lobby/profile/kelvor_gold_profile.h"
 #include "lobby/rewards/chip_rewards.h"
 
@@ -29,6 +30,7 @@ void AddPlayerAccount(Node& root) {
   account.Add<ChipSystem>();
   account.Add<KelvorGoldProfile>().profilePics = ProfilePictures();
   account.Add<Reward500CoinsForFirstLogin>();
+  account.Add<LobbyWindows>();
 
   // The settings window is built before this, and its button is the one that logs in and out.
   account.Add<LobbySettingLogoutButton>().m_ButtonText = root.Find("log out")->GetInChildren<Text>();

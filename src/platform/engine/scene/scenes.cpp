@@ -28,6 +28,7 @@ SceneOperation Scenes::Unload(std::string name) {
   return Queue([this, name = std::move(name)] {
     Node* root = FindRoot(name);
     if (!root) return Log::Error("There is no loaded scene \"{}\" to unload", name);
+    OnUnloading.Raise(name);
     Close(*root);
   });
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/core/event.h"
 #include "platform/engine/scene/node.h"
 
 namespace kelvor {
@@ -27,6 +28,9 @@ class Scenes : public Service, public Tracked {
 
   // `build` is given the scene's root: an object of the scene's name that covers the canvas.
   void Register(std::string name, Template build);
+
+  // With the scene's name, just before Unload takes a loaded scene away.
+  Event<const std::string&> OnUnloading;
 
   // An unknown name, or one that is not loaded, logs an error and the operation ends all the same.
   SceneOperation Load(std::string name);

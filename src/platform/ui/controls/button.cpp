@@ -7,6 +7,7 @@ void Button::SetInteractable(bool interactable) {
 }
 
 void Button::Clicked(PointerData) {
+  OnPointerClick.Raise();
   if (interactable_) OnClick.Raise();
 }
 

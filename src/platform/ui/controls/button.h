@@ -7,9 +7,12 @@ namespace kelvor {
 
 class Button : public PointerTarget {
  public:
+  // Only while it is interactable.
   Event<> OnClick;
-  // For its look: held down or let go, and usable or not.
+  // For its feel, usable or not: every click, and held down or let go.
+  Event<> OnPointerClick;
   Event<bool> OnHeld;
+  // For its look.
   Event<bool> OnInteractableChanged;
 
   // A button that is not interactable still shields what lies under it.
@@ -17,7 +20,7 @@ class Button : public PointerTarget {
   void SetInteractable(bool interactable);
 
  private:
-  void Pressed(PointerData) override { SetHeld(interactable_); }
+  void Pressed(PointerData) override { SetHeld(true); }
   void Released(PointerData) override { SetHeld(false); }
   void Clicked(PointerData) override;
   void OnDisable() override { SetHeld(false); }
