@@ -6,6 +6,10 @@
 
 #include "platform/rooms/wire/address.h"
 
+namespace boost::asio {
+class io_context;
+}
+
 namespace kelvor::load {
 
 struct Traffic {
@@ -23,6 +27,9 @@ class LoadRun {
   void Gather();
   // Makes moves so that members raise `eventsPerSecond` in all. A match that ends is followed by another.
   Traffic Play(double seconds, double eventsPerSecond);
+
+  // The loop that runs while the matches play, for other connections to share.
+  boost::asio::io_context& Loop();
 
  private:
   struct Crowd;

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "load_run.h"
+#include "search_flood.h"
 #include "server/web/file_limit.h"
 
 namespace {
@@ -31,17 +32,57 @@ Usage UsageOf(int pid) {
   return {field[14] / ticks, field[15] / ticks, field[24] * static_cast<double>(sysconf(_SC_PAGESIZE))};
 }
 
+double CpuSeconds(const Usage& from, const Usage& to) {
+  return to.ownSeconds + to.kernelSeconds - from.ownSeconds - from.kernelSeconds;
+}
+
+// Sorts the round trips.
+double P99(load::Traffic& traffic) {
+  std::vector<double>& trips = traffic.roundTripsMs;
+  if (trips.empty()) throw std::runtime_error("no event came back");
+  std::ranges::sort(trips);
+  return trips[trips.size() * 99 / 100];
+}
+
 struct Options {
   std::string server = rooms::Address().ToString();
   int matches = 100;
   double seconds = 5;
   double rate = 2000;
   int serverPid = 0;
+  load::SearchOptions search{.rooms = 0};
 };
+
+// The matches play once alone and once beside a flood of searches, for as long each time.
+void MeasureSearches(const Options& options, const rooms::Address& address) {
+  load::LoadRun run(address, options.matches);
+  run.Gather();
+  load::SearchFlood flood(run.Loop(), address, options.search);
+  flood.Gather();
+
+  const Usage atStart = UsageOf(options.serverPid);
+  load::Traffic alone = run.Play(options.seconds, options.rate);
+  const Usage afterAlone = UsageOf(options.serverPid);
+  const int searches = static_cast<int>(options.search.perSecond * options.seconds);
+  flood.Start(searches);
+  load::Traffic beside = run.Play(options.seconds, options.rate);
+  flood.Finish();
+  const Usage afterBeside = UsageOf(options.serverPid);
+
+  fmt::print("{} members in {} matches; {} idle rooms listing {} properties each\n", 2 * options.matches,
+             options.matches, options.search.rooms, options.search.properties);
+  fmt::print("round trip p99: {:.2f} ms alone, {:.2f} ms beside {} searches\n", P99(alone), P99(beside),
+             searches);
+  if (!options.serverPid) return;
+  const double withSearches = CpuSeconds(afterAlone, afterBeside), without = CpuSeconds(atStart, afterAlone);
+  fmt::print("server CPU: {:.2f} s for the searches ({:.2f} s with them, {:.2f} s without)\n",
+             withSearches - without, withSearches, without);
+}
 
 void Measure(const Options& options) {
   const auto address = rooms::Address::Parse(options.server);
   if (!address) throw std::runtime_error("--server must be HOST:PORT");
+  if (options.search.rooms) return MeasureSearches(options, *address);
   const Usage atStart = UsageOf(options.serverPid);
   if (options.serverPid) std::this_thread::sleep_for(kIdleWatch);
   const Usage idle = UsageOf(options.serverPid);
@@ -52,19 +93,17 @@ void Measure(const Options& options) {
   load::Traffic traffic = run.Play(options.seconds, options.rate);
   const Usage played = UsageOf(options.serverPid);
 
-  std::vector<double>& trips = traffic.roundTripsMs;
-  if (trips.empty()) throw std::runtime_error("no event came back");
-  std::ranges::sort(trips);
+  const double p99 = P99(traffic);
+  const std::vector<double>& trips = traffic.roundTripsMs;
   const int members = 2 * options.matches;
   fmt::print("{} members in {} matches, {} played to the end, {:.0f} events a second\n", members,
              options.matches, traffic.matchesEnded, static_cast<double>(trips.size()) / options.seconds);
-  fmt::print("round trip: median {:.2f} ms, p99 {:.2f} ms\n", trips[trips.size() / 2],
-             trips[trips.size() * 99 / 100]);
+  fmt::print("round trip: median {:.2f} ms, p99 {:.2f} ms\n", trips[trips.size() / 2], p99);
   if (!options.serverPid) return;
   fmt::print("server memory: {:.0f} bytes a member\n", (played.residentBytes - idle.residentBytes) / members);
   fmt::print("server CPU: {:.2f} s own, {:.2f} s kernel; {:.2f} s in an idle second\n",
              played.ownSeconds - gathered.ownSeconds, played.kernelSeconds - gathered.kernelSeconds,
-             idle.ownSeconds + idle.kernelSeconds - atStart.ownSeconds - atStart.kernelSeconds);
+             CpuSeconds(atStart, idle));
 }
 
 }  // namespace
@@ -79,6 +118,13 @@ int main(int argc, char** argv) {
   app.add_option("--rate", options.rate, "Events raised a second; at most 50 for each match")
       ->check(CLI::Range(1.0, 100'000.0));
   app.add_option("--server-pid", options.serverPid, "Also report this process's memory and CPU time");
+  app.add_option("--idle-rooms", options.search.rooms,
+                 "Rooms held by idle connections; then the matches play alone and beside searches")
+      ->check(CLI::Range(0, 18'000));
+  app.add_option("--listed", options.search.properties, "Properties each idle room lists")
+      ->check(CLI::Range(1, 31));
+  app.add_option("--searches", options.search.perSecond, "Searches a second among the idle rooms")
+      ->check(CLI::Range(1.0, 50.0));
   CLI11_PARSE(app, argc, argv);
 
   try {
