@@ -53,17 +53,21 @@ struct Options {
   load::SearchOptions search{.rooms = 0};
 };
 
-// The matches play once alone and once beside a flood of searches, for as long each time.
+// The matches play alone, then beside a flood of searches, each time for `seconds`. The two begin 10 s apart,
+// as the server pings a quiet connection every 10 s, so that it pings the idle rooms as often in both.
 void MeasureSearches(const Options& options, const rooms::Address& address) {
   load::LoadRun run(address, options.matches);
   run.Gather();
   load::SearchFlood flood(run.Loop(), address, options.search);
   flood.Gather();
 
+  constexpr double kPingInterval = 10;
+  const int searches = static_cast<int>(options.search.perSecond * options.seconds);
   const Usage atStart = UsageOf(options.serverPid);
   load::Traffic alone = run.Play(options.seconds, options.rate);
   const Usage afterAlone = UsageOf(options.serverPid);
-  const int searches = static_cast<int>(options.search.perSecond * options.seconds);
+  if (options.seconds < kPingInterval) run.Play(kPingInterval - options.seconds, options.rate);
+  const Usage beforeBeside = UsageOf(options.serverPid);
   flood.Start(searches);
   load::Traffic beside = run.Play(options.seconds, options.rate);
   flood.Finish();
@@ -74,9 +78,9 @@ void MeasureSearches(const Options& options, const rooms::Address& address) {
   fmt::print("round trip p99: {:.2f} ms alone, {:.2f} ms beside {} searches\n", P99(alone), P99(beside),
              searches);
   if (!options.serverPid) return;
-  const double withSearches = CpuSeconds(afterAlone, afterBeside), without = CpuSeconds(atStart, afterAlone);
-  fmt::print("server CPU: {:.2f} s for the searches ({:.2f} s with them, {:.2f} s without)\n",
-             withSearches - without, withSearches, without);
+  const double with = CpuSeconds(beforeBeside, afterBeside), without = CpuSeconds(atStart, afterAlone);
+  fmt::print("server CPU: {:.2f} s for the searches ({:.2f} s with them, {:.2f} s without)\n", with - without,
+             with, without);
 }
 
 void Measure(const Options& options) {
