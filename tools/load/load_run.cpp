@@ -74,6 +74,7 @@ class LoadRun::Player {
     const auto sender = event.params.find(rooms::kSenderKey);
     if (sender != event.params.end() && sender->second.text == std::to_string(actor)) {
       crowd.traffic.roundTripsMs.push_back(Seconds(Clock::now() - raisedAt).count() * 1000);
+      crowd.traffic.raisedAt.push_back(raisedAt);
     }
     const std::string& text =
         event.params

@@ -1,6 +1,7 @@
 // Many two-member matches played at once against one server, at a steady rate, with legal moves.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace kelvor::load {
 
 struct Traffic {
   std::vector<double> roundTripsMs;  // From raising an event to hearing it back, one for each.
+  std::vector<std::chrono::steady_clock::time_point> raisedAt;  // When each of them began.
   int matchesEnded = 0;
 };
 

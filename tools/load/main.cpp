@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -37,8 +39,7 @@ double CpuSeconds(const Usage& from, const Usage& to) {
 }
 
 // Sorts the round trips.
-double P99(load::Traffic& traffic) {
-  std::vector<double>& trips = traffic.roundTripsMs;
+double P99(std::vector<double>& trips) {
   if (trips.empty()) throw std::runtime_error("no event came back");
   std::ranges::sort(trips);
   return trips[trips.size() * 99 / 100];
@@ -53,34 +54,64 @@ struct Options {
   load::SearchOptions search{.rooms = 0};
 };
 
-// The matches play alone, then beside a flood of searches, each time for `seconds`. The two begin 10 s apart,
-// as the server pings a quiet connection every 10 s, so that it pings the idle rooms as often in both.
+// The time that the process's threads have spent on a CPU, to the nanosecond, from proc(5)'s schedstat.
+double ExactCpuSecondsOf(int pid) {
+  double seconds = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+    double nanoseconds = 0;
+    std::ifstream(task.path() / "schedstat") >> nanoseconds;
+    seconds += nanoseconds / 1e9;
+  }
+  return seconds;
+}
+
+// The matches play in short slices, alone and beside a flood of searches by turns, so that whatever else
+// happens meanwhile, on this machine or in the server (which pings the idle rooms every 10 s), falls on both
+// alike. A round trip belongs to the slice in which it began.
 void MeasureSearches(const Options& options, const rooms::Address& address) {
   load::LoadRun run(address, options.matches);
   run.Gather();
   load::SearchFlood flood(run.Loop(), address, options.search);
   flood.Gather();
 
-  constexpr double kPingInterval = 10;
-  const int searches = static_cast<int>(options.search.perSecond * options.seconds);
-  const Usage atStart = UsageOf(options.serverPid);
-  load::Traffic alone = run.Play(options.seconds, options.rate);
-  const Usage afterAlone = UsageOf(options.serverPid);
-  if (options.seconds < kPingInterval) run.Play(kPingInterval - options.seconds, options.rate);
-  const Usage beforeBeside = UsageOf(options.serverPid);
-  flood.Start(searches);
-  load::Traffic beside = run.Play(options.seconds, options.rate);
-  flood.Finish();
-  const Usage afterBeside = UsageOf(options.serverPid);
+  constexpr double kSlice = 0.25;
+  const int slices = 2 * static_cast<int>(std::ceil(options.seconds / kSlice));
+  std::vector<std::chrono::steady_clock::time_point> starts;
+  load::Traffic played;
+  double cpuAlone = 0, cpuBeside = 0;
+  int searches = 0;
+  for (int slice = 0; slice < slices; ++slice) {
+    const bool searching = slice % 2 == 1;
+    // As many as are due by the end of the slice at the steady rate.
+    const int asked =
+        searching
+            ? static_cast<int>(std::lround(options.search.perSecond * kSlice * (slice / 2 + 1))) - searches
+            : 0;
+    const double before = options.serverPid ? ExactCpuSecondsOf(options.serverPid) : 0;
+    starts.push_back(std::chrono::steady_clock::now());
+    flood.Start(asked);
+    load::Traffic traffic = run.Play(kSlice, options.rate);
+    flood.Finish();
+    searches += asked;
+    (searching ? cpuBeside : cpuAlone) +=
+        (options.serverPid ? ExactCpuSecondsOf(options.serverPid) : 0) - before;
+    played.roundTripsMs.insert(played.roundTripsMs.end(), traffic.roundTripsMs.begin(),
+                               traffic.roundTripsMs.end());
+    played.raisedAt.insert(played.raisedAt.end(), traffic.raisedAt.begin(), traffic.raisedAt.end());
+  }
+  std::vector<double> alone, beside;
+  for (std::size_t i = 0; i < played.roundTripsMs.size(); ++i) {
+    const auto slice = std::ranges::upper_bound(starts, played.raisedAt[i]) - starts.begin() - 1;
+    if (slice >= 0) (slice % 2 == 1 ? beside : alone).push_back(played.roundTripsMs[i]);
+  }
 
   fmt::print("{} members in {} matches; {} idle rooms listing {} properties each\n", 2 * options.matches,
              options.matches, options.search.rooms, options.search.properties);
   fmt::print("round trip p99: {:.2f} ms alone, {:.2f} ms beside {} searches\n", P99(alone), P99(beside),
              searches);
   if (!options.serverPid) return;
-  const double with = CpuSeconds(beforeBeside, afterBeside), without = CpuSeconds(atStart, afterAlone);
-  fmt::print("server CPU: {:.2f} s for the searches ({:.2f} s with them, {:.2f} s without)\n", with - without,
-             with, without);
+  fmt::print("server CPU: {:.3f} s for the searches ({:.3f} s with them, {:.3f} s without)\n",
+             cpuBeside - cpuAlone, cpuBeside, cpuAlone);
 }
 
 void Measure(const Options& options) {
@@ -97,7 +128,7 @@ void Measure(const Options& options) {
   load::Traffic traffic = run.Play(options.seconds, options.rate);
   const Usage played = UsageOf(options.serverPid);
 
-  const double p99 = P99(traffic);
+  const double p99 = P99(traffic.roundTripsMs);
   const std::vector<double>& trips = traffic.roundTripsMs;
   const int members = 2 * options.matches;
   fmt::print("{} members in {} matches, {} played to the end, {:.0f} events a second\n", members,
