@@ -30,27 +30,50 @@ void RoomIndex::Remove(Id id) {
   filed.erase(found);
 }
 
+namespace {
+
+// Where a search stands in one list of rooms. Lists that interleave are walked more often than leapt, so it
+// steps a few times before it searches from the top.
+struct Cursor {
+  const std::set<RoomIndex::Id>* list;
+  std::set<RoomIndex::Id>::const_iterator at;
+
+  // False when no room at or after `id` is left.
+  bool SeekTo(RoomIndex::Id id) {
+    constexpr int kSteps = 4;
+    for (int step = 0; step < kSteps && at != list->end() && *at < id; ++step) ++at;
+    if (at != list->end() && *at < id) at = list->lower_bound(id);
+    return at != list->end();
+  }
+};
+
+}  // namespace
+
 // Leaps through the rooms of every term asked, the shortest list first: each step skips to the next room that
 // the term holds, so the rooms looked at are those that hold at least the terms seen so far.
 std::optional<RoomIndex::Id> RoomIndex::Find(const std::string& version,
                                              const rooms::wire::JoinRandom& wish) const {
-  std::vector<const std::set<Id>*> lists;
-  if (wish.expect.empty()) lists.push_back(PostingOf({version, wish.maxPlayers}));
-  for (const auto& [key, value] : wish.expect)
-    lists.push_back(PostingOf({version, wish.maxPlayers, {{key, value}}}));
-  if (std::ranges::count(lists, nullptr) > 0) return std::nullopt;
-  std::ranges::sort(lists, {}, [](const std::set<Id>* list) { return list->size(); });
+  std::vector<Cursor> cursors;
+  const auto ask = [&](Term term) {
+    const std::set<Id>* list = PostingOf(std::move(term));
+    if (list) cursors.push_back({list, list->begin()});
+    return list != nullptr;
+  };
+  if (wish.expect.empty() && !ask({version, wish.maxPlayers})) return std::nullopt;
+  for (const auto& [key, value] : wish.expect) {
+    if (!ask({version, wish.maxPlayers, {{key, value}}})) return std::nullopt;
+  }
+  std::ranges::sort(cursors, {}, [](const Cursor& cursor) { return cursor.list->size(); });
 
   Id candidate = 0;
   std::size_t holding = 0;  // How many lists in a row hold the candidate.
-  for (std::size_t i = 0;; i = (i + 1) % lists.size()) {
-    const auto next = lists[i]->lower_bound(candidate);
-    if (next == lists[i]->end()) return std::nullopt;
-    if (*next != candidate) {
-      candidate = *next;
+  for (std::size_t i = 0;; i = (i + 1) % cursors.size()) {
+    if (!cursors[i].SeekTo(candidate)) return std::nullopt;
+    if (*cursors[i].at != candidate) {
+      candidate = *cursors[i].at;
       holding = 0;
     }
-    if (++holding == lists.size()) return candidate;
+    if (++holding == cursors.size()) return candidate;
   }
 }
 
