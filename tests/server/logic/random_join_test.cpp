@@ -120,6 +120,20 @@ TEST(RandomJoin, FindsTheOldestOpenVisibleRoomThatMatchesAndHasAPlace) {
   }
 }
 
+TEST(RandomJoin, LeapsOverLongRunsOfRoomsThatMatchOnlyPartly) {
+  Bench bench;
+  const auto host = [&](rooms::Properties properties) {
+    bench.Send(bench.Greet(), wire::Create{2, std::move(properties), {"a", "b"}});
+  };
+  for (int i = 0; i < 10; ++i) host({{"a", "1"}});
+  host({{"b", "1"}});
+  for (int i = 0; i < 10; ++i) host({{"a", "1"}});
+  host({{"a", "1"}, {"b", "1"}});
+  EXPECT_THAT(bench.Ask(bench.Greet(), wire::JoinRandom{{{"a", "1"}, {"b", "1"}}, 2}),
+              ElementsAre(HasSubstr("room-22")));
+  EXPECT_THAT(bench.Ask(bench.Greet(), wire::JoinRandom{{{"a", "1"}, {"b", "1"}}, 2}), IsRefusal());
+}
+
 TEST(RandomJoin, RefusesMoreExpectedPropertiesThanARoomMayHave) {
   Bench bench;
   rooms::Properties many;
