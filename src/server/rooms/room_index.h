@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -35,7 +36,10 @@ class RoomIndex {
     int maxPlayers = kAnySize;
     std::optional<Property> property;  // None: every room of that version and size.
 
-    auto operator<=>(const Term&) const = default;
+    bool operator<(const Term& other) const {
+      return std::tie(version, maxPlayers, property) <
+             std::tie(other.version, other.maxPlayers, other.property);
+    }
   };
   // Each room of a term, in order of age. No set is empty.
   using Postings = std::map<Term, std::set<Id>>;
