@@ -1,5 +1,5 @@
-// The joinable rooms, filed under everything a random join can ask for, so that a search looks only at rooms
-// that can match it, however many rooms are open.
+// The joinable rooms, filed under everything a random join can ask for, so that a search looks only at the
+// rooms filed under what it asks, and not at every open room.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +25,8 @@ class RoomIndex {
   void File(Id id, const std::string& version, int maxPlayers, const rooms::Properties& listed);
   void Remove(Id id);
 
-  // The oldest room filed under `version` whose size and listed properties are those of the wish.
+  // The oldest room filed under `version` that has the size the wish asks for, if any, and every property it
+  // expects among its listed ones.
   std::optional<Id> Find(const std::string& version, const rooms::wire::JoinRandom& wish) const;
 
  private:
