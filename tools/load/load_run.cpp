@@ -2,22 +2,17 @@
 
 #include <unistd.h>
 
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/websocket.hpp>
 #include <deque>
 #include <list>
 
+#include "link.h"
 #include "match_protocol/event_codes.h"
 #include "match_protocol/table.h"
-#include "platform/rooms/wire/messages.h"
 
 namespace kelvor::load {
 namespace {
 
 namespace asio = boost::asio;
-namespace beast = boost::beast;
 namespace wire = rooms::wire;
 using namespace KelvorMatch3MP;
 using asio::ip::tcp;
@@ -28,10 +23,6 @@ constexpr int kSeats = 2;
 constexpr int kEventsPerMove = 1 + kSeats;  // MOVE, and a MOVE_END from each.
 constexpr std::size_t kMatchesGatheringAtOnce = 64;
 constexpr auto kGatherTimeout = std::chrono::seconds(30);
-
-void Check(beast::error_code error) {
-  if (error) throw std::runtime_error("a connection failed: " + error.message());
-}
 
 }  // namespace
 
@@ -48,19 +39,14 @@ struct LoadRun::Crowd {
 class LoadRun::Player {
  public:
   Player(Crowd& crowd, std::string matchId, int seat)
-      : crowd(crowd), stream(crowd.loop), matchId(std::move(matchId)), seat(seat) {}
+      : crowd(crowd), link(crowd.loop), matchId(std::move(matchId)), seat(seat) {}
 
   void Connect(Player& opponent) {
     partner = &opponent;
-    stream.next_layer().async_connect(crowd.server, [this](beast::error_code error) {
-      Check(error);
-      stream.next_layer().set_option(tcp::no_delay(true));
-      stream.async_handshake("localhost", "/rooms", [this](beast::error_code error) {
-        Check(error);
-        Send(wire::Hello{"load", "Load"});
-        Read();
-      });
+    link.Open(crowd.server, [this](const wire::Reply& reply) {
+      std::visit([this](const auto& message) { On(message); }, reply);
     });
+    Send(wire::Hello{std::string(kVersion), "Load"});
   }
 
   void Move() {
@@ -88,6 +74,7 @@ class LoadRun::Player {
     const auto sender = event.params.find(rooms::kSenderKey);
     if (sender != event.params.end() && sender->second.text == std::to_string(actor)) {
       crowd.traffic.roundTripsMs.push_back(Seconds(Clock::now() - raisedAt).count() * 1000);
+      crowd.traffic.raisedAt.push_back(raisedAt);
     }
     const std::string& text =
         event.params
@@ -138,33 +125,10 @@ class LoadRun::Player {
     Send(wire::Raise{static_cast<unsigned char>(code), {std::move(content)}});
   }
 
-  void Send(const wire::Request& request) {
-    outbox.push_back(wire::Encode(request));
-    if (outbox.size() == 1) Write();
-  }
-
-  void Write() {
-    stream.async_write(asio::buffer(outbox.front()), [this](beast::error_code error, std::size_t) {
-      Check(error);
-      outbox.pop_front();
-      if (!outbox.empty()) Write();
-    });
-  }
-
-  void Read() {
-    stream.async_read(buffer, [this](beast::error_code error, std::size_t size) {
-      Check(error);
-      const auto reply = wire::DecodeReply({static_cast<const char*>(buffer.data().data()), size});
-      std::visit([this](const auto& message) { On(message); }, reply.value());
-      buffer.clear();
-      Read();
-    });
-  }
+  void Send(const wire::Request& request) { link.Send(request); }
 
   Crowd& crowd;
-  beast::websocket::stream<tcp::socket, false> stream;
-  beast::flat_buffer buffer;
-  std::list<std::string> outbox;
+  Link link;
   std::string matchId;
   int seat;
   Player* partner = nullptr;
@@ -175,12 +139,13 @@ class LoadRun::Player {
 };
 
 LoadRun::LoadRun(const rooms::Address& server, int matches) : crowd(std::make_unique<Crowd>()) {
-  crowd->server = *tcp::resolver(crowd->loop).resolve(server.host, std::to_string(server.port)).begin();
-  if (!crowd->server.address().is_loopback()) throw std::runtime_error("the server must be on loopback");
+  crowd->server = ResolveLoopback(crowd->loop, server);
   crowd->matches = matches;
 }
 
 LoadRun::~LoadRun() = default;
+
+asio::io_context& LoadRun::Loop() { return crowd->loop; }
 
 void LoadRun::Gather() {
   const Clock::time_point giveUp = Clock::now() + kGatherTimeout;

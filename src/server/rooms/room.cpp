@@ -16,19 +16,12 @@ Room::Room(std::string name, const wire::Create& options)
     : name(std::move(name)),
       maxPlayers(options.maxPlayers),
       properties(options.properties),
-      listed(options.listed) {}
+      listed(options.listed) {
+  ListProperties();
+}
 
 bool Room::IsJoinable() const {
   return open && visible && std::ssize(members) < maxPlayers && (!plugin || plugin->AdmitsMembers());
-}
-
-bool Room::Matches(const wire::JoinRandom& wish) const {
-  if (wish.maxPlayers != 0 && wish.maxPlayers != maxPlayers) return false;
-  return std::ranges::all_of(wish.expect, [&](const auto& expected) {
-    const auto found = properties.find(expected.first);
-    return found != properties.end() && found->second == expected.second &&
-           std::ranges::count(listed, expected.first) > 0;
-  });
 }
 
 int Room::Add(Peer& peer, const std::string& nickname) {
@@ -62,6 +55,7 @@ bool Room::Change(const wire::RoomChange& change) {
     merged.insert(properties.begin(), properties.end());
     if (!AreWithinBounds(merged)) return false;
     properties = std::move(merged);
+    ListProperties();
   }
   open = change.open.value_or(open);
   visible = change.visible.value_or(visible);
@@ -112,6 +106,13 @@ void Room::Broadcast(const wire::Reply& reply, int except) {
 
 std::size_t Room::PlaceOf(int actor) const {
   return std::ranges::find(members, actor, &rooms::Member::actor) - members.begin();
+}
+
+void Room::ListProperties() {
+  listedProperties.clear();
+  for (const std::string& key : listed) {
+    if (const auto found = properties.find(key); found != properties.end()) listedProperties.insert(*found);
+  }
 }
 
 }  // namespace kelvor::server

@@ -26,7 +26,8 @@ class Room {
   const std::vector<rooms::Member>& Members() const { return members; }
   // Whether a random join may bring somebody here.
   bool IsJoinable() const;
-  bool Matches(const rooms::wire::JoinRandom& wish) const;
+  // The properties that a random join can ask for: those listed at the start that are set.
+  const rooms::Properties& Listed() const { return listedProperties; }
 
   // Returns the new member's actor number.
   int Add(Peer& peer, const std::string& nickname);
@@ -50,11 +51,13 @@ class Room {
   static constexpr int kNobody = 0;
   void Broadcast(const rooms::wire::Reply& reply, int except = kNobody);
   std::size_t PlaceOf(int actor) const;
+  void ListProperties();
 
   std::string name;
   int maxPlayers;
   rooms::Properties properties;
   std::vector<std::string> listed;
+  rooms::Properties listedProperties;
   bool open = true;
   bool visible = true;
   int master = kNobody;

@@ -115,12 +115,11 @@ RoomService::Refusal RoomService::Serve(Connection& from, const wire::LeaveLobby
 
 RoomService::Refusal RoomService::Serve(Connection& from, const wire::JoinRandom& wish, Time) {
   if (from.room) return kInRoom;
-  for (const auto& [id, hosted] : joinable) {
-    if (hosted->version != from.version || !hosted->room->Matches(wish)) continue;
-    Enter(from, id);
-    return nullptr;
-  }
-  return "no room matches";
+  if (!AreWithinBounds(wish.expect)) return kTooManyProperties;
+  const std::optional<RoomId> found = joinable.Find(from.version, wish);
+  if (!found) return "no room matches";
+  Enter(from, *found);
+  return nullptr;
 }
 
 RoomService::Refusal RoomService::Serve(Connection& from, const wire::Create& options, Time) {
@@ -191,9 +190,9 @@ void RoomService::Refile(RoomId id) {
     hosted.deadline = deadline;
   }
   if (!empty && hosted.room->IsJoinable()) {
-    joinable.try_emplace(id, &hosted);
+    joinable.File(id, hosted.version, hosted.room->MaxPlayers(), hosted.room->Listed());
   } else {
-    joinable.erase(id);
+    joinable.Remove(id);
   }
   if (empty) rooms.erase(id);
 }

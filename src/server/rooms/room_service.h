@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "server/rooms/room.h"
+#include "server/rooms/room_index.h"
 
 namespace kelvor::server {
 
@@ -30,7 +31,7 @@ class RoomService {
   std::size_t RoomCount() const { return rooms.size(); }
 
  private:
-  using RoomId = std::uint64_t;  // Counts up, so the lowest is the oldest.
+  using RoomId = RoomIndex::Id;
 
   struct Connection {
     Peer* peer = nullptr;
@@ -80,7 +81,7 @@ class RoomService {
   std::unordered_map<RoomId, HostedRoom> rooms;
 
   std::map<std::uint64_t, Connection*> awaitingHello;  // The oldest first.
-  std::map<RoomId, const HostedRoom*> joinable;
+  RoomIndex joinable;
   std::set<std::pair<Time, RoomId>> deadlines;
 };
 
