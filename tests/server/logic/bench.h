@@ -25,10 +25,11 @@ struct TestPeer final : Peer {
 
 struct Bench {
   explicit Bench(std::uint64_t seed = 1, std::size_t maxConnections = kMaxRoomConnections)
-      : service(MatchPlugins({.seed = seed}), maxConnections) {}
+      : service(MatchPlugins({.seed = seed}), maxConnections,
+                [this](std::string_view line) { record.emplace_back(line); }) {}
 
   TestPeer& Open() {
-    service.Open(peers.emplace_back(), now);
+    service.Open(peers.emplace_back(), "10.0.0.1:" + std::to_string(peers.size() + 1000), now);
     return peers.back();
   }
   TestPeer& Greet(const std::string& nickname = "", const std::string& version = "1") {
@@ -51,6 +52,7 @@ struct Bench {
   }
 
   std::deque<TestPeer> peers;
+  Frames record;
   RoomService service;
   Time now{};
 };
