@@ -14,7 +14,7 @@ inline constexpr int kFramesPerSecond = 50;
 inline constexpr int kFrameBurst = 200;
 // What a request makes its room send costs its sender one more frame for each of these.
 inline constexpr std::size_t kSentBytesPerFrame = 4096;
-inline constexpr int kRecordLinesPerSecond = 5;
+inline constexpr int kRecordLinesPerSecond = 10;
 inline constexpr std::size_t kMaxUnreadBytes = 256 * 1024;
 
 inline constexpr std::size_t kMaxRoomConnections = 20'000;

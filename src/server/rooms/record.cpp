@@ -16,6 +16,8 @@ void Record::ToStandardError(std::string_view line) {
   std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
+Record::~Record() { SumUp(); }
+
 void Record::Write(std::string_view line, Time now) {
   if (now >= secondStart + kSecond) StartSecond(now);
   if (written < kRecordLinesPerSecond) {
@@ -36,9 +38,13 @@ void Record::Advance(Time now) {
 }
 
 void Record::StartSecond(Time now) {
-  if (held > 0) sink("... and " + std::to_string(std::exchange(held, 0)) + " more lines in the last second");
+  SumUp();
   secondStart = now;
   written = 0;
+}
+
+void Record::SumUp() {
+  if (held > 0) sink("... and " + std::to_string(std::exchange(held, 0)) + " more lines in the last second");
 }
 
 }  // namespace kelvor::server

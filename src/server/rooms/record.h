@@ -19,6 +19,9 @@ class Record {
   static void ToStandardError(std::string_view line);
 
   explicit Record(Sink sink = ToStandardError) : sink(std::move(sink)) {}
+  Record(const Record&) = delete;
+  // Sums up what it still holds back.
+  ~Record();
 
   void Write(std::string_view line, Time now);
 
@@ -28,6 +31,7 @@ class Record {
 
  private:
   void StartSecond(Time now);
+  void SumUp();
 
   Sink sink;
   Time secondStart = Time::min();

@@ -28,9 +28,11 @@ struct Bench {
       : service(MatchPlugins({.seed = seed}), maxConnections,
                 [this](std::string_view line) { record.emplace_back(line); }) {}
 
+  // The nth peer opened comes from port 1000 + n.
   TestPeer& Open() {
-    service.Open(peers.emplace_back(), "10.0.0.1:" + std::to_string(peers.size() + 1000), now);
-    return peers.back();
+    TestPeer& peer = peers.emplace_back();
+    service.Open(peer, "10.0.0.1:" + std::to_string(1000 + peers.size()), now);
+    return peer;
   }
   TestPeer& Greet(const std::string& nickname = "", const std::string& version = "1") {
     TestPeer& peer = Open();
