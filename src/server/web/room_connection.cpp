@@ -21,6 +21,9 @@ constexpr std::size_t kKeptBufferBytes = 2048;
 constexpr std::uint64_t kMostHeaderBytes = 8;
 // What the stream may still hold when it reads again: a part of a header, or a control frame and its header.
 constexpr std::uint64_t kMostHeldBytes = kMostHeaderBytes + 6 + 125;
+// While the stream waits for the answer to its close, it reads on; a peer that keeps sending instead is cut
+// off.
+constexpr std::uint64_t kMostBytesWhileClosing = rooms::kMaxRequestBytes;
 
 // After a broken frame the stream tears the socket down by waiting for the peer to hang up, which a hostile
 // one never does. This socket says when that wait begins. It also counts the bytes the stream reads, and says
@@ -90,6 +93,7 @@ class RoomConnection final : public Peer, public std::enable_shared_from_this<Ro
 
   void Close(std::string_view reason) override {
     if (std::exchange(ending, true)) return;
+    closingFrom = stream.next_layer().bytesRead;
     After(kCloseTimeout, &RoomConnection::Drop);
     // Not from here: this may be inside the stream's own control callback.
     asio::post(hub.loop, [self = shared_from_this(), text = std::string(reason)] {
@@ -149,7 +153,10 @@ class RoomConnection final : public Peer, public std::enable_shared_from_this<Ro
   // was not payload is headers, so it tells at least how many frames there were, and those that were not
   // counted yet are counted now.
   void CountHiddenFrames() {
-    if (ending) return;
+    if (ending) {
+      if (closingFrom && stream.next_layer().bytesRead - *closingFrom > kMostBytesWhileClosing) Drop();
+      return;
+    }
     const std::uint64_t payload = payloadBytes + buffer.size();
     const std::uint64_t read = stream.next_layer().bytesRead;
     const std::uint64_t headers = read > payload + kMostHeldBytes ? read - payload - kMostHeldBytes : 0;
@@ -232,6 +239,7 @@ class RoomConnection final : public Peer, public std::enable_shared_from_this<Ro
   std::uint64_t frames = 0;
   std::uint64_t payloadBytes = 0;
   std::optional<std::string> failure;
+  std::optional<std::uint64_t> closingFrom;  // What had been read when the rooms closed the connection.
   bool farEndClosed = false;
   Clock::time_point heardAt;
   Clock::time_point pingedAt;
