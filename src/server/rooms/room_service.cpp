@@ -46,7 +46,8 @@ void RoomService::Open(Peer& peer, std::string_view address, Time now) {
 
 void RoomService::CountFrames(Peer& peer, std::size_t frames, Time now) {
   const auto found = connections.find(&peer);
-  if (found != connections.end()) Charge(found->second, frames * kFrameInterval, kTooManyFrames, now);
+  if (found != connections.end())
+    Charge(found->second, static_cast<Time::rep>(frames) * kFrameInterval, kTooManyFrames, now);
 }
 
 void RoomService::Receive(Peer& peer, std::string_view frame, Time now) {

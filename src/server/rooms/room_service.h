@@ -23,7 +23,7 @@ class RoomService {
   // Counts frames that carry no message, such as pings and the parts of a message, against the connection's
   // rate.
   void CountFrames(Peer& peer, std::size_t frames, Time now);
-  // The far end has hung up.
+  // The connection has ended: the far end hung up, or the server is going.
   void Closed(Peer& peer);
   // The front has ended the connection itself, for this reason.
   void Dropped(Peer& peer, std::string_view reason, Time now);
