@@ -26,7 +26,7 @@ struct Listener final : server::Peer {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::array<Listener, 4> peers;
-  server::RoomService service(server::MatchPlugins({}));
+  server::RoomService service(server::MatchPlugins({}), server::kMaxRoomConnections, [](std::string_view) {});
   server::Time now{};
   for (std::string_view input(reinterpret_cast<const char*>(data), size); !input.empty();) {
     Listener& peer = peers[static_cast<unsigned char>(input[0]) % peers.size()];
@@ -39,11 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (frame == "t") {
       service.Advance(now = service.NextDeadline().value_or(now));
     } else {
-      if (!std::exchange(peer.open, true)) service.Open(peer, now);
+      if (!std::exchange(peer.open, true)) service.Open(peer, "fuzz", now);
       service.Receive(peer, frame, now);
     }
   }
   for (Listener& peer : peers) service.Closed(peer);
+  // Only the record may still be waiting, to sum up the lines it held back.
+  if (const std::optional<server::Time> summary = service.NextDeadline()) service.Advance(*summary);
   if (service.ConnectionCount() != 0 || service.RoomCount() != 0 || service.NextDeadline()) std::abort();
   return 0;
 }

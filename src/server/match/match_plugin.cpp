@@ -50,7 +50,7 @@ void MatchPlugin::OnRaise(int sender, const Raise& event, Time now) {
     case EventCodes::MOVE_END:
       return OnMoveEnd(sender, event, now);
     default:
-      return;
+      return room.Drop(sender, "event " + std::to_string(event.code) + " is not a member's", now);
   }
 }
 
@@ -79,7 +79,9 @@ void MatchPlugin::OnDeadline(Time now) {
 }
 
 void MatchPlugin::OnStartGame(int sender, const Raise& event, Time now) {
-  if (!AdmitsMembers() || sender != room.Master() || startedBy == sender) return;
+  if (!AdmitsMembers()) return room.Drop(sender, "START_GAME after the deal", now);
+  if (sender != room.Master()) return room.Drop(sender, "START_GAME not from the master", now);
+  if (startedBy == sender) return room.Drop(sender, "START_GAME again", now);
   startedBy = sender;
   room.PassOn(sender, event);
   DealIfReady(now);
@@ -87,23 +89,27 @@ void MatchPlugin::OnStartGame(int sender, const Raise& event, Time now) {
 
 void MatchPlugin::OnStartTimer(int sender, const Raise& event, Time now) {
   if (phase == Phase::Gathering) Enter(Phase::Starting, now + kStartTimeout);
-  if (phase != Phase::Starting || !heard.insert(sender).second) return;
+  if (phase != Phase::Starting) return room.Drop(sender, "START_TIMER after the deal", now);
+  if (!heard.insert(sender).second) return room.Drop(sender, "START_TIMER again", now);
   room.PassOn(sender, event);
   DealIfReady(now);
 }
 
 void MatchPlugin::OnMove(int sender, const Raise& event, Time now) {
-  if (phase != Phase::Turn || IsBotsTurn() || seatedActors[seat] != sender) return;
+  if (phase != Phase::Turn || IsBotsTurn() || seatedActors[seat] != sender)
+    return room.Drop(sender, "MOVE out of turn", now);
   const std::optional<MoveData> move = Parse<MoveData>(event.content.text);
-  if (!move || move->PlayerIndex != seat || !table->IsLegal(*move)) return;
+  if (!move || move->PlayerIndex != seat || !table->IsLegal(*move))
+    return room.Drop(sender, "MOVE that the hand or the board does not allow", now);
   room.PassOn(sender, event);
   Play(*move, now);
 }
 
 void MatchPlugin::OnMoveEnd(int sender, const Raise& event, Time now) {
-  if (phase != Phase::Showing) return;
+  if (phase != Phase::Showing) return room.Drop(sender, "MOVE_END with no move to show", now);
   const std::optional<MoveEndData> end = Parse<MoveEndData>(event.content.text);
-  if (!end || end->PlayerIndex != seat || !heard.insert(sender).second) return;
+  if (!end || end->PlayerIndex != seat) return room.Drop(sender, "MOVE_END for another seat", now);
+  if (!heard.insert(sender).second) return room.Drop(sender, "MOVE_END again", now);
   room.PassOn(sender, event);
   if (HeardFromAll()) NextTurn(now);
 }

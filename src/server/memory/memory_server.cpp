@@ -68,7 +68,10 @@ class MemoryServer::Link final : public rooms::RoomLink {
 };
 
 MemoryServer::MemoryServer(const MatchOptions& match, Folders folders)
-    : service(MatchPlugins(match)), routes(service, std::move(folders)), random(~match.seed) {}
+    // Its record would only fill the output of the scenes and the tests it serves.
+    : service(MatchPlugins(match), kMaxRoomConnections, [](std::string_view) {}),
+      routes(service, std::move(folders)),
+      random(~match.seed) {}
 
 MemoryServer::~MemoryServer() = default;
 
@@ -84,7 +87,7 @@ void MemoryServer::AdvanceTo(Time time) {
 
 std::unique_ptr<rooms::RoomLink> MemoryServer::Connect() {
   Pipe& pipe = *pipes.emplace_back(std::make_unique<Pipe>(*this, ConnectionsOpened()));
-  if (condition == Condition::Healthy) service.Open(pipe, now);
+  if (condition == Condition::Healthy) service.Open(pipe, "in memory", now);
   if (condition == Condition::Unreachable) pipe.Close({});
   if (condition == Condition::Rubbish) pipe.Send(std::string(kRubbish));
   return std::make_unique<Link>(shared_from_this(), pipe);

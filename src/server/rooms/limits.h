@@ -12,6 +12,9 @@ using Time = std::chrono::microseconds;
 inline constexpr Time kHelloTimeout = std::chrono::seconds(10);
 inline constexpr int kFramesPerSecond = 50;
 inline constexpr int kFrameBurst = 200;
+// What a request makes its room send costs its sender one more frame for each of these.
+inline constexpr std::size_t kSentBytesPerFrame = 4096;
+inline constexpr int kRecordLinesPerSecond = 10;
 inline constexpr std::size_t kMaxUnreadBytes = 256 * 1024;
 
 inline constexpr std::size_t kMaxRoomConnections = 20'000;

@@ -12,8 +12,9 @@ bool AreWithinBounds(const rooms::Properties& properties) {
   return properties.size() <= kMaxProperties && bytes <= kMaxPropertyBytes;
 }
 
-Room::Room(std::string name, const wire::Create& options)
-    : name(std::move(name)),
+Room::Room(std::string name, const wire::Create& options, RoomOutlet& outlet)
+    : outlet(outlet),
+      name(std::move(name)),
       maxPlayers(options.maxPlayers),
       properties(options.properties),
       listed(options.listed) {
@@ -24,22 +25,22 @@ bool Room::IsJoinable() const {
   return open && visible && std::ssize(members) < maxPlayers && (!plugin || plugin->AdmitsMembers());
 }
 
-int Room::Add(Peer& peer, const std::string& nickname) {
+int Room::Add(Peer& peer, const std::string& nickname, std::string label) {
   const bool created = members.empty();
   const rooms::Member member{++lastActor, nickname};
   if (created) master = member.actor;
   Broadcast(wire::Entered{member});
   members.push_back(member);
-  peers.push_back(&peer);
-  peer.Send(wire::Encode(
-      wire::Joined{name, created, member.actor, master, maxPlayers, members, properties, open, visible}));
+  links.push_back({&peer, std::move(label)});
+  Deliver(links.back(), wire::Encode(wire::Joined{name, created, member.actor, master, maxPlayers, members,
+                                                  properties, open, visible}));
   return member.actor;
 }
 
 void Room::Remove(int actor) {
   const std::size_t place = PlaceOf(actor);
   members.erase(members.begin() + place);
-  peers.erase(peers.begin() + place);
+  links.erase(links.begin() + place);
   if (members.empty()) return;
   Broadcast(wire::MemberLeft{actor});
   if (actor == master) {
@@ -73,7 +74,7 @@ bool Room::ClaimMaster(int actor) {
 void Room::Call(int sender, const wire::Call& call) {
   const wire::Called called{call, sender};
   if (call.target == wire::Target::Master) {
-    peers[PlaceOf(master)]->Send(wire::Encode(called));
+    Deliver(links[PlaceOf(master)], wire::Encode(called));
   } else {
     Broadcast(called, sender);
   }
@@ -97,11 +98,20 @@ void Room::Announce(unsigned char code, std::string text) {
   Broadcast(wire::Event{code, {{rooms::kPluginTextKey, {std::move(text)}}}});
 }
 
+void Room::Drop(int sender, std::string_view why, Time now) {
+  outlet.record.Write("dropped " + links[PlaceOf(sender)].label + ": " + std::string(why), now);
+}
+
 void Room::Broadcast(const wire::Reply& reply, int except) {
   const std::string frame = wire::Encode(reply);
   for (std::size_t i = 0; i < members.size(); ++i) {
-    if (members[i].actor != except) peers[i]->Send(frame);
+    if (members[i].actor != except) Deliver(links[i], frame);
   }
+}
+
+void Room::Deliver(const Link& to, const std::string& frame) {
+  outlet.sentBytes += frame.size();
+  to.peer->Send(frame);
 }
 
 std::size_t Room::PlaceOf(int actor) const {

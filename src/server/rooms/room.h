@@ -7,15 +7,22 @@
 
 #include "server/rooms/peer.h"
 #include "server/rooms/plugin.h"
+#include "server/rooms/record.h"
 
 namespace kelvor::server {
 
 // Whether a room may hold these properties.
 bool AreWithinBounds(const rooms::Properties& properties);
 
+// What the rooms of one service share: the record, and the count of the bytes they have sent.
+struct RoomOutlet {
+  Record record;
+  std::uint64_t sentBytes = 0;
+};
+
 class Room {
  public:
-  Room(std::string name, const rooms::wire::Create& options);
+  Room(std::string name, const rooms::wire::Create& options, RoomOutlet& outlet);
   Room(const Room&) = delete;
 
   void SetPlugin(std::unique_ptr<Plugin> value) { plugin = std::move(value); }
@@ -29,8 +36,8 @@ class Room {
   // The properties that a random join can ask for: those listed at the start that are set.
   const rooms::Properties& Listed() const { return listedProperties; }
 
-  // Returns the new member's actor number.
-  int Add(Peer& peer, const std::string& nickname);
+  // Returns the new member's actor number. The label names the member's connection in the record.
+  int Add(Peer& peer, const std::string& nickname, std::string label);
   void Remove(int actor);
 
   // Both return false, and change nothing, when the room cannot allow it.
@@ -46,13 +53,22 @@ class Room {
   // For the plugin: a member's event, and one of its own, to all.
   void PassOn(int sender, const rooms::wire::Raise& event);
   void Announce(unsigned char code, std::string text);
+  // For the plugin: notes a member's event that it drops.
+  void Drop(int sender, std::string_view why, Time now);
 
  private:
   static constexpr int kNobody = 0;
+  struct Link {
+    Peer* peer;
+    std::string label;
+  };
+
   void Broadcast(const rooms::wire::Reply& reply, int except = kNobody);
+  void Deliver(const Link& to, const std::string& frame);
   std::size_t PlaceOf(int actor) const;
   void ListProperties();
 
+  RoomOutlet& outlet;
   std::string name;
   int maxPlayers;
   rooms::Properties properties;
@@ -63,7 +79,7 @@ class Room {
   int master = kNobody;
   int lastActor = kNobody;
   std::vector<rooms::Member> members;
-  std::vector<Peer*> peers;  // One for each of `members`.
+  std::vector<Link> links;  // One for each of `members`.
   std::unique_ptr<Plugin> plugin;
 };
 

@@ -8,6 +8,7 @@ namespace {
 namespace wire = rooms::wire;
 
 constexpr Time kFrameInterval = Time(std::chrono::seconds(1)) / kFramesPerSecond;
+constexpr char kTooManyFrames[] = "too many frames";
 constexpr char kNotInRoom[] = "not in a room";
 constexpr char kInRoom[] = "already in a room";
 constexpr char kTooManyProperties[] = "too many or too long properties";
@@ -26,42 +27,60 @@ bool IsListWithinBounds(const std::vector<std::string>& keys) {
 
 }  // namespace
 
-RoomService::RoomService(PluginFactory plugins, std::size_t maxConnections)
-    : plugins(std::move(plugins)), maxConnections(maxConnections) {}
+RoomService::RoomService(PluginFactory plugins, std::size_t maxConnections, Record::Sink record)
+    : plugins(std::move(plugins)),
+      outlet{.record = Record(std::move(record))},
+      maxConnections(maxConnections) {}
 
-void RoomService::Open(Peer& peer, Time now) {
-  if (connections.size() >= maxConnections) return peer.Close("the server is full");
+void RoomService::Open(Peer& peer, std::string_view address, Time now) {
+  std::string label = "#" + std::to_string(++lastConnection) + " " + std::string(address);
+  if (connections.size() >= maxConnections) {
+    outlet.record.Write("closed " + label + ": the server is full", now);
+    return peer.Close("the server is full");
+  }
   Connection& connection = connections[&peer];
-  connection = {.peer = &peer, .number = ++lastConnection, .openedAt = now, .rateClock = now};
+  connection = {
+      .peer = &peer, .number = lastConnection, .label = std::move(label), .openedAt = now, .rateClock = now};
   awaitingHello[connection.number] = &connection;
 }
 
-void RoomService::CountFrame(Peer& peer, Time now) {
+void RoomService::CountFrames(Peer& peer, std::size_t frames, Time now) {
   const auto found = connections.find(&peer);
-  if (found == connections.end()) return;
-  Time& clock = found->second.rateClock;
-  if (clock - now > kFrameBurst * kFrameInterval) return Expel(peer, "too many frames");
-  clock = std::max(clock, now) + kFrameInterval;
+  if (found != connections.end())
+    Charge(found->second, static_cast<Time::rep>(frames) * kFrameInterval, kTooManyFrames, now);
 }
 
 void RoomService::Receive(Peer& peer, std::string_view frame, Time now) {
-  CountFrame(peer, now);
+  CountFrames(peer, 1, now);
   const auto found = connections.find(&peer);
   if (found == connections.end()) return;
   Connection& from = found->second;
 
   const std::optional<wire::Request> request = wire::DecodeRequest(frame);
-  if (!request) return Expel(peer, "not a message");
+  if (!request) return Expel(from, "not a message", now);
   if (!from.greeted && !std::holds_alternative<wire::Hello>(*request))
-    return Expel(peer, "hello comes first");
+    return Expel(from, "hello comes first", now);
+  const std::uint64_t sentBefore = outlet.sentBytes;
   std::visit(
       [&](const auto& message) {
         if (const Refusal reason = Serve(from, message, now)) {
+          outlet.record.Write("refused " + from.label + ": " + std::string(message.kOp) + ": " + reason, now);
           peer.Send(wire::Encode(wire::Refused{std::string(message.kOp), reason}));
         }
       },
       *request);
   if (from.room) Refile(*from.room);
+  // What the room sent for it, to every member, is the sender's to pay.
+  const std::uint64_t sent = outlet.sentBytes - sentBefore;
+  Charge(from, Time(static_cast<Time::rep>(sent) * kFrameInterval.count() / Time::rep{kSentBytesPerFrame}),
+         "makes the server send too much", now);
+}
+
+void RoomService::Dropped(Peer& peer, std::string_view reason, Time now) {
+  const auto found = connections.find(&peer);
+  if (found == connections.end()) return;
+  outlet.record.Write("closed " + found->second.label + ": " + std::string(reason), now);
+  Closed(peer);
 }
 
 void RoomService::Closed(Peer& peer) {
@@ -76,18 +95,21 @@ std::optional<Time> RoomService::NextDeadline() const {
   std::optional<Time> next;
   if (!awaitingHello.empty()) next = awaitingHello.begin()->second->openedAt + kHelloTimeout;
   if (!deadlines.empty()) next = std::min(next.value_or(Time::max()), deadlines.begin()->first);
+  if (const std::optional<Time> summary = outlet.record.NextDeadline())
+    next = std::min(next.value_or(Time::max()), *summary);
   return next;
 }
 
 void RoomService::Advance(Time now) {
   while (!awaitingHello.empty() && awaitingHello.begin()->second->openedAt + kHelloTimeout <= now) {
-    Expel(*awaitingHello.begin()->second->peer, "no hello");
+    Expel(*awaitingHello.begin()->second, "no hello", now);
   }
   while (!deadlines.empty() && deadlines.begin()->first <= now) {
     const RoomId id = deadlines.begin()->second;
     rooms.at(id).room->OnDeadline(now);
     Refile(id);
   }
+  outlet.record.Advance(now);
 }
 
 RoomService::Refusal RoomService::Serve(Connection& from, const wire::Hello& hello, Time) {
@@ -126,7 +148,7 @@ RoomService::Refusal RoomService::Serve(Connection& from, const wire::Create& op
   if (from.room) return kInRoom;
   if (options.maxPlayers < 1 || options.maxPlayers > kMaxRoomSize) return "maxPlayers is out of range";
   if (!AreWithinBounds(options.properties) || !IsListWithinBounds(options.listed)) return kTooManyProperties;
-  auto room = std::make_unique<Room>("room-" + std::to_string(lastRoom + 1), options);
+  auto room = std::make_unique<Room>("room-" + std::to_string(lastRoom + 1), options, outlet);
   if (!options.plugin.empty()) {
     std::unique_ptr<Plugin> plugin = plugins ? plugins(options.plugin, *room) : nullptr;
     if (!plugin) return "no such plugin for a room of this size";
@@ -170,7 +192,7 @@ Room* RoomService::RoomOf(const Connection& connection) { return rooms.at(*conne
 
 void RoomService::Enter(Connection& connection, RoomId id) {
   connection.room = id;
-  connection.actor = RoomOf(connection)->Add(*connection.peer, connection.nickname);
+  connection.actor = RoomOf(connection)->Add(*connection.peer, connection.nickname, connection.label);
 }
 
 void RoomService::LeaveRoom(Connection& connection) {
@@ -197,7 +219,15 @@ void RoomService::Refile(RoomId id) {
   if (empty) rooms.erase(id);
 }
 
-void RoomService::Expel(Peer& peer, std::string_view reason) {
+void RoomService::Charge(Connection& connection, Time cost, std::string_view reason, Time now) {
+  Time& clock = connection.rateClock;
+  clock = std::max(clock, now) + cost;
+  if (clock - now > (kFrameBurst + 1) * kFrameInterval) Expel(connection, reason, now);
+}
+
+void RoomService::Expel(Connection& connection, std::string_view reason, Time now) {
+  outlet.record.Write("closed " + connection.label + ": " + std::string(reason), now);
+  Peer& peer = *connection.peer;
   Closed(peer);
   peer.Close(reason);
 }

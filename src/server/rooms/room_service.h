@@ -1,5 +1,5 @@
 // All connections and rooms of one server. It has no socket and no clock: a front hands it frames and the
-// time, and calls Advance when NextDeadline has come.
+// time, and calls Advance when NextDeadline has come. It keeps the record of what it refuses.
 #pragma once
 
 #include <cstdint>
@@ -14,15 +14,20 @@ namespace kelvor::server {
 
 class RoomService {
  public:
-  explicit RoomService(PluginFactory plugins = {}, std::size_t maxConnections = kMaxRoomConnections);
+  explicit RoomService(PluginFactory plugins = {}, std::size_t maxConnections = kMaxRoomConnections,
+                       Record::Sink record = Record::ToStandardError);
 
-  // `peer` must live until it is closed by the service or handed to Closed. Any of these may close it; calls
-  // for a peer that is closed do nothing.
-  void Open(Peer& peer, Time now);
+  // `peer` must live until it is closed by the service or handed to Closed or Dropped. Any of these may close
+  // it; calls for a peer that is closed do nothing. `address` names the far end in the record.
+  void Open(Peer& peer, std::string_view address, Time now);
   void Receive(Peer& peer, std::string_view frame, Time now);
-  // Counts a frame that carries no message, such as a ping, against the connection's rate.
-  void CountFrame(Peer& peer, Time now);
+  // Counts frames that carry no message, such as pings and the parts of a message, against the connection's
+  // rate.
+  void CountFrames(Peer& peer, std::size_t frames, Time now);
+  // The connection has ended: the far end hung up, or the server is going.
   void Closed(Peer& peer);
+  // The front has ended the connection itself, for this reason.
+  void Dropped(Peer& peer, std::string_view reason, Time now);
 
   std::optional<Time> NextDeadline() const;
   void Advance(Time now);
@@ -36,6 +41,7 @@ class RoomService {
   struct Connection {
     Peer* peer = nullptr;
     std::uint64_t number = 0;
+    std::string label;  // The number and the address, for the record.
     Time openedAt{};
     // When the frames so far would have been through at the steady rate.
     Time rateClock{};
@@ -71,9 +77,13 @@ class RoomService {
   void LeaveRoom(Connection& connection);
   // Brings the indexes up to date after anything happened in the room, and removes it when it is empty.
   void Refile(RoomId id);
-  void Expel(Peer& peer, std::string_view reason);
+  // Charges the connection for frames it sent or made the server send, and closes it when it is over its
+  // budget.
+  void Charge(Connection& connection, Time cost, std::string_view reason, Time now);
+  void Expel(Connection& connection, std::string_view reason, Time now);
 
   PluginFactory plugins;
+  RoomOutlet outlet;
   std::size_t maxConnections;
   std::uint64_t lastConnection = 0;
   RoomId lastRoom = 0;

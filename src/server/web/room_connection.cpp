@@ -16,12 +16,34 @@ constexpr auto kCloseTimeout = std::chrono::seconds(1);
 // Left alone, the kernel would hold megabytes for a reader that never reads.
 constexpr int kKernelSendBytes = 32 * 1024;
 constexpr std::size_t kKeptBufferBytes = 2048;
+// A client's frame has a header of 6 bytes, or 8 when it carries over 125 bytes: a message of ours is too
+// short for the longest form.
+constexpr std::uint64_t kMostHeaderBytes = 8;
+// What the stream may still hold when it reads again: a part of a header, or a control frame and its header.
+constexpr std::uint64_t kMostHeldBytes = kMostHeaderBytes + 6 + 125;
+// While the stream waits for the answer to its close, it reads on; a peer that keeps sending instead is cut
+// off.
+constexpr std::uint64_t kMostBytesWhileClosing = rooms::kMaxRequestBytes;
 
 // After a broken frame the stream tears the socket down by waiting for the peer to hang up, which a hostile
-// one never does. This socket says when that wait begins.
+// one never does. This socket says when that wait begins. It also counts the bytes the stream reads, and says
+// when the stream is about to read again, having used all it could of the bytes before.
 struct WatchedSocket : Socket {
   explicit WatchedSocket(Socket socket) : Socket(std::move(socket)) {}
+
+  template <class Buffers, class Handler>
+  void async_read_some(const Buffers& buffers, Handler&& handler) {
+    beforeRead();
+    Socket::async_read_some(
+        buffers, [this, handler = std::forward<Handler>(handler)](Error error, std::size_t bytes) mutable {
+          bytesRead += bytes;
+          std::move(handler)(error, bytes);
+        });
+  }
+
   std::function<void()> onTeardown;
+  std::function<void()> beforeRead;
+  std::uint64_t bytesRead = 0;
 };
 
 template <class Handler>
@@ -33,7 +55,13 @@ void async_teardown(beast::role_type role, WatchedSocket& socket, Handler&& hand
 // The read that is always under way keeps the connection alive, and its failure is the one way out.
 class RoomConnection final : public Peer, public std::enable_shared_from_this<RoomConnection> {
  public:
-  RoomConnection(Hub& hub, Socket socket) : hub(hub), stream(std::move(socket)) {}
+  RoomConnection(Hub& hub, Socket socket) : hub(hub), stream(std::move(socket)) {
+    Error error;
+    const asio::ip::tcp::endpoint far = stream.next_layer().remote_endpoint(error);
+    if (!error)
+      address = (far.address().is_v6() ? "[" + far.address().to_string() + "]" : far.address().to_string()) +
+                ":" + std::to_string(far.port());
+  }
   // Only an exception, or the end of the server, brings a connection here that the rooms still know.
   ~RoomConnection() { hub.rooms.Closed(*this); }
 
@@ -41,9 +69,12 @@ class RoomConnection final : public Peer, public std::enable_shared_from_this<Ro
     Error ignored;
     stream.next_layer().set_option(Socket::send_buffer_size(kKernelSendBytes), ignored);
     stream.next_layer().onTeardown = [this] { OnTeardown(); };
+    stream.next_layer().beforeRead = [this] { CountHiddenFrames(); };
     stream.read_message_max(rooms::kMaxRequestBytes);
     stream.auto_fragment(false);
-    stream.control_callback([this](websocket::frame_type type, beast::string_view) { OnControlFrame(type); });
+    stream.control_callback([this](websocket::frame_type type, beast::string_view payload) {
+      OnControlFrame(type, payload.size());
+    });
     stream.set_option(websocket::stream_base::decorator(
         [](websocket::response_type& response) { response.set(beast::http::field::server, "kelvor"); }));
     After(kHelloTimeout, &RoomConnection::Drop);
@@ -55,13 +86,14 @@ class RoomConnection final : public Peer, public std::enable_shared_from_this<Ro
   void Send(const std::string& frame) override {
     if (ending || hub.loop.stopped()) return;
     unreadBytes += frame.size();
-    if (unreadBytes > kMaxUnreadBytes) return Drop();
+    if (unreadBytes > kMaxUnreadBytes) return Fail("too much unread output");
     outbox.push_back(frame);
     if (outbox.size() == 1) Write();
   }
 
   void Close(std::string_view reason) override {
     if (std::exchange(ending, true)) return;
+    closingFrom = stream.next_layer().bytesRead;
     After(kCloseTimeout, &RoomConnection::Drop);
     // Not from here: this may be inside the stream's own control callback.
     asio::post(hub.loop, [self = shared_from_this(), text = std::string(reason)] {
@@ -73,7 +105,7 @@ class RoomConnection final : public Peer, public std::enable_shared_from_this<Ro
   void Open() {
     heardAt = Clock::now();
     Watch();
-    hub.rooms.Open(*this, hub.Now());
+    hub.rooms.Open(*this, address, hub.Now());
     hub.Reschedule();
     Read();
   }
@@ -84,11 +116,18 @@ class RoomConnection final : public Peer, public std::enable_shared_from_this<Ro
 
   void OnRead(Error error) {
     if (error) {
-      hub.rooms.Closed(*this);
+      if (failure) {
+        hub.rooms.Dropped(*this, *failure, hub.Now());
+        hub.Reschedule();
+      } else {
+        hub.rooms.Closed(*this);
+      }
       if (!ending) Drop();
       return;
     }
     heardAt = Clock::now();
+    ++frames;
+    payloadBytes += buffer.size();
     // A binary frame is no message, whatever it holds.
     const std::string_view frame(static_cast<const char*>(buffer.data().data()),
                                  stream.got_text() ? buffer.size() : 0);
@@ -99,16 +138,48 @@ class RoomConnection final : public Peer, public std::enable_shared_from_this<Ro
     Read();
   }
 
-  void OnControlFrame(websocket::frame_type type) {
-    if (type == websocket::frame_type::close) return;
+  void OnControlFrame(websocket::frame_type type, std::size_t payload) {
+    ++frames;
+    payloadBytes += payload;
+    if (type == websocket::frame_type::close) {
+      farEndClosed = true;
+      return;
+    }
     heardAt = Clock::now();
-    hub.rooms.CountFrame(*this, hub.Now());
+    hub.rooms.CountFrames(*this, 1, hub.Now());
   }
 
+  // The stream hides the frames of a message until it is whole, and empty ones altogether. What it read that
+  // was not payload is headers, so it tells at least how many frames there were, and those that were not
+  // counted yet are counted now.
+  void CountHiddenFrames() {
+    if (ending) {
+      if (closingFrom && stream.next_layer().bytesRead - *closingFrom > kMostBytesWhileClosing) Drop();
+      return;
+    }
+    const std::uint64_t payload = payloadBytes + buffer.size();
+    const std::uint64_t read = stream.next_layer().bytesRead;
+    const std::uint64_t headers = read > payload + kMostHeldBytes ? read - payload - kMostHeldBytes : 0;
+    const std::uint64_t seen = headers / kMostHeaderBytes;
+    if (seen <= frames) return;
+    hub.rooms.CountFrames(*this, seen - frames, hub.Now());
+    frames = seen;
+    hub.Reschedule();
+  }
+
+  // The stream found a broken frame, or is closing as either end asked.
   void OnTeardown() {
+    const bool broken = !ending && !farEndClosed;
     ending = true;
     After(kCloseTimeout, &RoomConnection::Drop);
-    asio::post(hub.loop, [self = shared_from_this()] { self->hub.rooms.Closed(*self); });
+    asio::post(hub.loop, [self = shared_from_this(), broken] {
+      if (broken) {
+        self->hub.rooms.Dropped(*self, "a broken frame, or one over 16 KiB", self->hub.Now());
+        self->hub.Reschedule();
+      } else {
+        self->hub.rooms.Closed(*self);
+      }
+    });
   }
 
   void Write() {
@@ -126,7 +197,7 @@ class RoomConnection final : public Peer, public std::enable_shared_from_this<Ro
     if (now - heardAt < kQuietBeforePing)
       return After(heardAt + kQuietBeforePing - now, &RoomConnection::Watch);
     if (heardAt < pingedAt) {
-      if (now - pingedAt >= kPingTimeout) return Drop();
+      if (now - pingedAt >= kPingTimeout) return Fail("no answer to a ping");
     } else if (!pinging) {
       pingedAt = now;
       pinging = true;
@@ -144,6 +215,13 @@ class RoomConnection final : public Peer, public std::enable_shared_from_this<Ro
     });
   }
 
+  // Ends the connection for a reason the rooms do not know yet: they are told once its read has ended.
+  void Fail(std::string reason) {
+    if (ending) return;
+    failure = std::move(reason);
+    Drop();
+  }
+
   void Drop() {
     ending = true;
     Error ignored;
@@ -156,6 +234,13 @@ class RoomConnection final : public Peer, public std::enable_shared_from_this<Ro
   beast::flat_buffer buffer;
   std::list<std::string> outbox;  // Its first is being written. Unlike a deque, it costs nothing while empty.
   std::size_t unreadBytes = 0;
+  std::string address;
+  // Those the rooms were told of, or charged for, and the payload of all frames so far.
+  std::uint64_t frames = 0;
+  std::uint64_t payloadBytes = 0;
+  std::optional<std::string> failure;
+  std::optional<std::uint64_t> closingFrom;  // What had been read when the rooms closed the connection.
+  bool farEndClosed = false;
   Clock::time_point heardAt;
   Clock::time_point pingedAt;
   bool pinging = false;

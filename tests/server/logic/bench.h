@@ -25,11 +25,14 @@ struct TestPeer final : Peer {
 
 struct Bench {
   explicit Bench(std::uint64_t seed = 1, std::size_t maxConnections = kMaxRoomConnections)
-      : service(MatchPlugins({.seed = seed}), maxConnections) {}
+      : service(MatchPlugins({.seed = seed}), maxConnections,
+                [this](std::string_view line) { record.emplace_back(line); }) {}
 
+  // The nth peer opened comes from port 1000 + n.
   TestPeer& Open() {
-    service.Open(peers.emplace_back(), now);
-    return peers.back();
+    TestPeer& peer = peers.emplace_back();
+    service.Open(peer, "10.0.0.1:" + std::to_string(1000 + peers.size()), now);
+    return peer;
   }
   TestPeer& Greet(const std::string& nickname = "", const std::string& version = "1") {
     TestPeer& peer = Open();
@@ -51,6 +54,7 @@ struct Bench {
   }
 
   std::deque<TestPeer> peers;
+  Frames record;
   RoomService service;
   Time now{};
 };

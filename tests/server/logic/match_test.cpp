@@ -192,6 +192,46 @@ TEST(MatchPlugin, ACheatChangesNothingAndReachesNobody) {
   EXPECT_THAT(match.Ask(match.Greet(), wire::JoinRandom{}), IsRefusal());
 }
 
+TEST(MatchPlugin, RecordsEachEventItDrops) {
+  const std::vector<std::pair<std::function<void(Match&)>, std::string>> cases{
+      {[](Match& match) { match.Raise(1, START_GAME); }, "#2 10.0.0.1:1002: START_GAME not from the master"},
+      {[](Match& match) { match.Raise(0, START_GAME), match.Raise(0, START_GAME); },
+       "#1 10.0.0.1:1001: START_GAME again"},
+      {[](Match& match) { match.Raise(1, START_TIMER), match.Raise(1, START_TIMER); },
+       "#2 10.0.0.1:1002: START_TIMER again"},
+      {[](Match& match) { match.Start(), match.Raise(0, START_GAME); },
+       "#1 10.0.0.1:1001: START_GAME after the deal"},
+      {[](Match& match) { match.Start(), match.Raise(1, START_TIMER); },
+       "#2 10.0.0.1:1002: START_TIMER after the deal"},
+      {[](Match& match) { match.Start(), match.Raise(0, TOGGLE); },
+       "#1 10.0.0.1:1001: event 40 is not a member's"},
+      {[](Match& match) {
+         match.Start(), match.Move(1, match.MoveOf(1, 0, {0, 0}));
+       },
+       "#2 10.0.0.1:1002: MOVE out of turn"},
+      {[](Match& match) {
+         match.Start(), match.Move(0, match.MoveOf(0, 0, {5, 0}));
+       },
+       "#1 10.0.0.1:1001: MOVE that the hand or the board does not allow"},
+      {[](Match& match) { match.Start(), match.EndMove(0, 0); },
+       "#1 10.0.0.1:1001: MOVE_END with no move to show"},
+      {[](Match& match) {
+         match.Start(), match.Move(0, match.MoveOf(0, 0, {0, 0})), match.EndMove(1, 1);
+       },
+       "#2 10.0.0.1:1002: MOVE_END for another seat"},
+      {[](Match& match) {
+         match.Start(), match.Move(0, match.MoveOf(0, 0, {0, 0})), match.EndMove(0, 0), match.EndMove(0, 0);
+       },
+       "#1 10.0.0.1:1001: MOVE_END again"},
+  };
+  for (const auto& [cheat, line] : cases) {
+    SCOPED_TRACE(line);
+    Match match(3, 2);
+    cheat(match);
+    EXPECT_THAT(match.record, ElementsAre("dropped " + line));
+  }
+}
+
 TEST(MatchPlugin, KicksWhenTheStartStallsOrSomebodyLeavesDuringIt) {
   for (const bool leaves : {false, true}) {
     Match match(2, 2);

@@ -134,5 +134,62 @@ TEST(Rooms, BoundTheRateTheWaitForHelloAndTheCrowd) {
   EXPECT_FALSE(bench.service.NextDeadline());
 }
 
+TEST(Rooms, ASenderPaysForWhatItsRoomSends) {
+  Bench bench;
+  TestPeer& host = bench.Greet();
+  bench.Send(host, wire::Create{kMaxRoomSize});
+  for (int i = 1; i < kMaxRoomSize; ++i) bench.Send(bench.Greet(), wire::JoinRandom{});
+  TestPeer& loud = bench.peers[1];
+  const wire::Call big{{1, "Talk", {std::string(15'000, 'x')}}, wire::Target::Others};
+  const wire::Call small{{1, "Talk", {"hi"}}, wire::Target::Others};
+  int calls = 0;
+  // Ten a second, well within the rate of frames, but each makes the room send 225 KB.
+  for (; !loud.closed && calls < 50; ++calls) {
+    bench.Send(loud, big);
+    bench.Send(host, small);
+    bench.Wait(100ms);
+    bench.Forget();
+  }
+  EXPECT_LE(calls, 5);
+  EXPECT_FALSE(host.closed);
+  EXPECT_EQ(bench.record.back(), "closed #2 10.0.0.1:1002: makes the server send too much");
+}
+
+TEST(Rooms, RecordEachConnectionClosedAndEachRequestRefusedAndSumUpAFlood) {
+  Bench bench(1, /*maxConnections=*/3);
+  TestPeer& mute = bench.Open();
+  bench.Send(bench.Open(), wire::JoinLobby{});
+  bench.service.Receive(bench.Greet(), "rubbish", bench.now);
+  TestPeer& asker = bench.Greet();
+  bench.Send(asker, wire::Leave{});
+  TestPeer& talker = bench.Greet();
+  while (!talker.closed) bench.Send(talker, wire::JoinLobby{});
+  bench.Open();
+  bench.Open();
+  bench.Wait(kHelloTimeout);
+  EXPECT_TRUE(mute.closed);
+  EXPECT_THAT(
+      bench.record,
+      ElementsAre("closed #2 10.0.0.1:1002: hello comes first", "closed #3 10.0.0.1:1003: not a message",
+                  "refused #4 10.0.0.1:1004: leave: not in a room",
+                  "closed #5 10.0.0.1:1005: too many frames", "closed #7 10.0.0.1:1007: the server is full",
+                  "closed #1 10.0.0.1:1001: no hello", "closed #6 10.0.0.1:1006: no hello"));
+
+  // Fifty refusals a second, for two seconds: the first ten of each second, and a sum of the rest.
+  bench.record.clear();
+  bench.Wait(1s);
+  for (int i = 0; i < 2 * kFramesPerSecond; ++i) {
+    bench.Send(asker, wire::Leave{});
+    bench.Wait(Time(1s) / kFramesPerSecond);
+  }
+  Frames second(kRecordLinesPerSecond, "refused #4 10.0.0.1:1004: leave: not in a room");
+  second.push_back("... and 40 more lines in the last second");
+  Frames both = second;
+  both.insert(both.end(), second.begin(), second.end());
+  EXPECT_EQ(bench.record, both);
+  EXPECT_FALSE(asker.closed);
+  EXPECT_FALSE(bench.service.NextDeadline());
+}
+
 }  // namespace
 }  // namespace kelvor::server

@@ -6,6 +6,7 @@ import os
 import resource
 import socket
 import subprocess
+import tempfile
 import unittest
 
 import websockets
@@ -13,6 +14,11 @@ import websockets
 SERVER = os.environ["KELVOR_SERVER"]
 PATIENCE = 20
 START_GAME, CARD_DIST, MOVE, TOGGLE, MOVE_END, HALT, START_TIMER, GAME_END = 1, 20, 30, 40, 50, 60, 80, 99
+
+
+def frame(opcode, payload=b"", fin=True):
+    """A client's frame, masked with zeros, of at most 125 bytes."""
+    return bytes([0x80 * fin | opcode, 0x80 | len(payload), 0, 0, 0, 0]) + payload
 
 
 class Client:
@@ -43,17 +49,26 @@ class ServerTest(unittest.IsolatedAsyncioTestCase):
         def limit():
             resource.setrlimit(resource.RLIMIT_NOFILE, (max_files, max_files))
 
+        self.stderr = tempfile.TemporaryFile("w+")
+        self.addCleanup(self.stderr.close)
         self.server = subprocess.Popen([SERVER, "--listen", "127.0.0.1:0", *options], stdout=subprocess.PIPE,
-                                       text=True, preexec_fn=limit if max_files else None)
+                                       stderr=self.stderr, text=True, preexec_fn=limit if max_files else None)
         self.addCleanup(self.stop)
         line = self.server.stdout.readline()
         self.assertRegex(line, r"^listening on 127\.0\.0\.1:\d+\n$")
         self.port = int(line.split(":")[1])
 
     def stop(self):
-        self.server.terminate()
-        self.server.communicate(timeout=PATIENCE)
+        if not self.server.stdout.closed:
+            self.server.terminate()
+            self.server.communicate(timeout=PATIENCE)
         self.assertEqual(self.server.returncode, 0)
+
+    def record(self):
+        """Stops the server and returns the lines of its record."""
+        self.stop()
+        self.stderr.seek(0)
+        return self.stderr.read().splitlines()
 
     def get(self, path, method="GET"):
         connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=PATIENCE)
@@ -94,6 +109,5 @@ class ServerTest(unittest.IsolatedAsyncioTestCase):
                     b"Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n")
         self.assertIn(b" 101 ", raw.recv(1024))
         for message in ({"op": "hello", "version": "1"}, *messages):
-            text = json.dumps(message).encode()
-            raw.sendall(bytes([0x81, 0x80 | len(text), 0, 0, 0, 0]) + text)
+            raw.sendall(frame(0x1, json.dumps(message).encode()))
         return raw

@@ -1,8 +1,11 @@
 """Whatever one connection does costs only that connection."""
 import asyncio
 import contextlib
+import json
 import os
+import re
 import subprocess
+import time
 import unittest
 
 import websockets
@@ -39,6 +42,50 @@ class HostileTest(ServerTest):
         await host.until("memberLeft")
         await host.connection.close()
         await self.until_health(0, 0)
+        broken, flood = "a broken frame, or one over 16 KiB", "too many frames"
+        self.assertEqual([re.sub(r"^closed #\d+ 127\.0\.0\.1:\d+: ", "", line) for line in self.record()],
+                         ["not a message"] * 4 + [broken, flood, broken, broken, flood])
+
+    async def test_every_frame_costs_its_sender(self):
+        self.start()
+        host = await self.connect()
+        await host.ask("create", "joined", maxPlayers=2)
+        loop = asyncio.get_running_loop()
+        text = json.dumps({"op": "leaveLobby"}).encode()
+        one_byte = b"".join(frame(0x0 if i else 0x1, text[i:i + 1], fin=i == len(text) - 1) for i in range(len(text)))
+        empty = frame(0x0, fin=False) * 1000
+        for opening, then, per_second in ((frame(0x1, fin=False), empty, None), (b"", one_byte, 45)):
+            with self.subTest(per_second):
+                raw = self.raw_member({"op": "joinRandom"})
+                await host.until("entered")
+                raw.setblocking(False)
+                started = time.monotonic()
+                await loop.sock_sendall(raw, opening)
+                left = asyncio.ensure_future(host.until("memberLeft"))
+                with contextlib.suppress(OSError):
+                    for sent in range(1, 1000):
+                        await loop.sock_sendall(raw, then)
+                        wait = started + sent / per_second - time.monotonic() if per_second else 0
+                        await asyncio.wait([left], timeout=max(wait, 0))
+                        if left.done() or time.monotonic() - started > 1:
+                            break
+                await asyncio.wait_for(left, started + 1 - time.monotonic())
+                raw.close()
+        self.assertEqual(len(re.findall(r"^closed #\d+ 127\.0\.0\.1:\d+: too many frames$",
+                                        "\n".join(self.record()), re.M)), 2)
+
+    async def test_a_flood_of_bad_frames_fills_only_a_few_lines_a_second(self):
+        self.start()
+        started = time.monotonic()
+        for _ in range(300):
+            self.raw_member().sendall(frame(0x1, b"rubbish"))
+        await self.until_health(0, 0)
+        lines = self.record()
+        seconds = time.monotonic() - started
+        summed = [int(re.fullmatch(r"\.\.\. and (\d+) more lines in the last second", line)[1])
+                  for line in lines if line.startswith("...")]
+        self.assertEqual(len(lines) - len(summed) + sum(summed), 300)
+        self.assertLessEqual(len(lines), 11 * (seconds + 1))
 
     async def test_a_reader_that_never_reads_is_dropped(self):
         self.start()
@@ -50,6 +97,7 @@ class HostileTest(ServerTest):
             await host.send("call", view=1, method="Talk", args=["x" * 16000], target="others")
         await host.until("memberLeft")
         await self.until_health(1, 1)
+        self.assertRegex("\n".join(self.record()), r"^closed #2 127\.0\.0\.1:\d+: too much unread output$")
 
     async def test_running_out_of_descriptors_neither_spins_nor_ends_the_server(self):
         def cpu_seconds():
