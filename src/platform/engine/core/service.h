@@ -25,6 +25,8 @@ class Service {
   virtual void Animate() {}
   // Also runs after a pause, a resume and the quit.
   virtual void OnFrameEnd() {}
+  // Once, when the app quits normally, after the scenes have closed.
+  virtual void OnQuit() {}
 };
 
 // One app's services and static state, by type. They are destroyed in the reverse order of their arrival.
