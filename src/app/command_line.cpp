@@ -28,7 +28,8 @@ std::string CheckServerAddress(const std::string& address) {
 
 }  // namespace
 
-int RunProgram(Program program, int argc, char** argv, const std::function<int(const LaunchOptions&)>& run) {
+int RunProgram(Program program, int argc, char** argv, const std::function<int(const LaunchOptions&)>& run,
+               const std::function<void(const std::string&)>& tell) {
   const bool drive = program == Program::Drive;
   const std::string name = drive ? "kelvor-drive" : "kelvor";
   CLI::App parser(drive ? "Kelvor without a window, on a virtual clock. Reads one command a line."
@@ -67,6 +68,7 @@ int RunProgram(Program program, int argc, char** argv, const std::function<int(c
     return kUsageError;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s: %s\n", name.c_str(), error.what());
+    if (tell) tell(error.what());
     return EXIT_FAILURE;
   }
 }

@@ -21,7 +21,9 @@ struct LaunchOptions {
 };
 
 // The whole of a program's main: answers --help and --version, and turns a bad option, or an exception that
-// leaves `run`, into one line on standard error and a failing exit status.
-int RunProgram(Program program, int argc, char** argv, const std::function<int(const LaunchOptions&)>& run);
+// leaves `run`, into one line on standard error and a failing exit status. The line of such an exception also
+// goes to `tell`, if given, for a player who has no console.
+int RunProgram(Program program, int argc, char** argv, const std::function<int(const LaunchOptions&)>& run,
+               const std::function<void(const std::string&)>& tell = {});
 
 }  // namespace kelvor

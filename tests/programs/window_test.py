@@ -1,4 +1,5 @@
-"""The installed game in a real window: boot, a real drag, a resize, a pause, and an end in mid-match."""
+"""The installed game in a real window: boot, a real drag, a resize, a pause, an end in mid-match, and a start
+that fails."""
 import json
 import subprocess
 import tempfile
@@ -71,10 +72,43 @@ def play(game, data, places):
     assert game.wait() == 0
 
 
+def told_in_a_box(display, data, program):
+    """A game that cannot start says why in a box too, for a player who started it from the desktop."""
+
+    def xdotool(*words):
+        return subprocess.run(["xdotool", *words], env=display.environment, capture_output=True, text=True).stdout
+
+    def windows(depth):
+        return set(xdotool("search", "--onlyvisible", "--maxdepth", depth, "--class", "").split())
+
+    # The keyboard may still be with the window of the game before. A key that comes before the box listens is
+    # lost, so it is pressed again, as a player would.
+    def closed(box):
+        if game.poll() is not None:
+            return True
+        xdotool("windowfocus", box, "key", "Return")
+        return False
+
+    game = subprocess.Popen(["flock", data / "lock", program, "--data-dir", data], env=display.environment,
+                            stderr=subprocess.PIPE, text=True)
+    try:
+        # The box has no class, and nothing but the root window stands beside it.
+        box = until(lambda: windows("1") - windows("0"), "the box").pop()
+        assert game.poll() is None, "the game did not wait for the player to read the box"
+        until(lambda: closed(box), "the box to close")
+        assert game.returncode != 0
+        said = game.stderr.read()
+        assert "Another Kelvor" in said and said.count("\n") == 1, said
+    finally:
+        game.kill()
+        game.wait()
+
+
 with tempfile.TemporaryDirectory() as work, Display(work) as display:
     work = Path(work)
     subprocess.run(["cmake", "--install", ROOT / "build/release", "--prefix", work / "prefix"], check=True, capture_output=True)
     places = survey(work / "survey")
     with Game(display, work / "data", program=work / "prefix/bin/kelvor") as game:
         play(game, work / "data", places)
+    told_in_a_box(display, work / "data", work / "prefix/bin/kelvor")
 print("window: 1 passed, 0 failed")

@@ -9,6 +9,7 @@
 #include "drivers/local/local_services.h"
 #include "drivers/net/curl_http_client.h"
 #include "drivers/net/websocket/websocket_connector.h"
+#include "drivers/sdl/message_box.h"
 #include "drivers/sdl/sdl_audio.h"
 #include "drivers/sdl/sdl_device.h"
 #include "drivers/sdl/sdl_fonts.h"
@@ -83,5 +84,5 @@ int Play(const LaunchOptions& options) {
 }  // namespace kelvor
 
 int main(int argc, char** argv) {
-  return kelvor::RunProgram(kelvor::Program::Game, argc, argv, kelvor::Play);
+  return kelvor::RunProgram(kelvor::Program::Game, argc, argv, kelvor::Play, kelvor::ShowFailureBox);
 }

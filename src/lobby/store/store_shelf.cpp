@@ -78,14 +78,9 @@ void StoreShelf<Item>::TakeStates(const std::vector<StoreContentState>& states) 
   }
 }
 
-// The store stays usable on a full disk.
 template <class Item>
 void StoreShelf<Item>::Save() const {
-  try {
-    PlayerSettings::Save(fileKey, ContentSaving<Item>{items});
-  } catch (const std::runtime_error& error) {
-    Log::Error(error.what());
-  }
+  PlayerSettings::Save(fileKey, ContentSaving<Item>{items});
 }
 
 template <class Item>

@@ -2,12 +2,16 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/core/log.h"
 #include "platform/engine/core/service.h"
@@ -21,14 +25,70 @@ namespace {
   throw std::system_error(error, std::generic_category(), fmt::format("Cannot {} {}", what, path));
 }
 
+std::runtime_error NotAPlainFile(const std::string& path) {
+  return std::runtime_error(fmt::format("{} is not a plain file", path));
+}
+
+// Non-blocking, so that a fifo in a file's place never holds the app; a socket cannot be opened at all.
 struct OpenFile {
-  OpenFile(const std::string& path, int flags) : descriptor(open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
+  OpenFile(const std::string& path, int flags)
+      : descriptor(open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600)) {}
   OpenFile(const OpenFile&) = delete;
   ~OpenFile() {
     if (descriptor >= 0) close(descriptor);
   }
+  // After open, not before, so that nothing can take the file's place in between.
+  bool IsPlain() const {
+    struct stat status {};
+    return descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+  }
   int descriptor;
 };
+
+bool IsNotAPlainFileError(int error) { return error == ENXIO || error == EISDIR || error == ENODEV; }
+
+// The names the app gives its files, "lock" aside.
+bool IsNameOfAFile(std::string_view name) {
+  constexpr std::array kEndings{".json", ".jsonl", ".settings", ".sav", ".new"};
+  return std::ranges::any_of(kEndings, [&](std::string_view ending) { return name.ends_with(ending); });
+}
+
+// The new name, or none where it cannot be moved.
+std::optional<std::string> MoveAside(const std::string& path) {
+  const auto taken = [](const std::string& name) {
+    struct stat status {};
+    return lstat(name.c_str(), &status) == 0;
+  };
+  std::string aside = path + ".damaged";
+  for (int n = 2; taken(aside); ++n) aside = fmt::format("{}.{}.damaged", path, n);
+  if (std::rename(path.c_str(), aside.c_str()) != 0) return std::nullopt;
+  return aside;
+}
+
+// Where it cannot be moved, the one line that the player sees.
+void Evict(const std::string& path) {
+  const std::optional<std::string> aside = MoveAside(path);
+  if (!aside) {
+    throw std::runtime_error(path + " is not a plain file and cannot be moved; move it away and start again");
+  }
+  Log::Error("{} is not a plain file; it is now {}", path, *aside);
+}
+
+// A link that leads nowhere counts as no file: saving replaces the link.
+void EvictWhatIsNoFile(const std::string& folder) {
+  std::vector<std::string> odd;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string path = entry.path().string();
+    struct stat status {};
+    if (IsNameOfAFile(entry.path().filename().string()) && stat(path.c_str(), &status) == 0 &&
+        !S_ISREG(status.st_mode)) {
+      odd.push_back(path);
+    }
+  }
+  if (error) throw std::system_error(error, "Cannot read the data folder " + folder);
+  for (const std::string& path : odd) Evict(path);
+}
 
 }  // namespace
 
@@ -45,15 +105,20 @@ std::string DataFile(std::string_view name) {
 
 bool FileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
-std::optional<std::string> ReadFile(const std::string& path) {
+std::optional<std::string> ReadFile(const std::string& path, std::size_t mostBytes) {
   const OpenFile file(path, O_RDONLY);
   if (file.descriptor < 0 && errno == ENOENT) return {};
+  if (file.descriptor < 0 && IsNotAPlainFileError(errno)) throw NotAPlainFile(path);
   if (file.descriptor < 0) Fail("open", path);
+  if (!file.IsPlain()) throw NotAPlainFile(path);
   std::string content;
   char buffer[16384];
   while (const ssize_t count = read(file.descriptor, buffer, sizeof buffer)) {
     if (count < 0 && errno != EINTR) Fail("read", path);
     if (count > 0) content.append(buffer, count);
+    if (content.size() > mostBytes) {
+      throw std::runtime_error(fmt::format("{} is longer than {} bytes", path, mostBytes));
+    }
   }
   return content;
 }
@@ -62,39 +127,60 @@ void ReplaceFile(const std::string& path, std::string_view content) {
   const std::string draft = path + ".new";
   const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
   if (file.descriptor < 0) Fail("create", draft);
-  while (!content.empty()) {
-    const ssize_t count = write(file.descriptor, content.data(), content.size());
-    if (count < 0 && errno != EINTR) Fail("write", draft);
-    if (count > 0) content.remove_prefix(count);
+  if (!file.IsPlain()) throw NotAPlainFile(draft);
+  try {
+    while (!content.empty()) {
+      const ssize_t count = write(file.descriptor, content.data(), content.size());
+      if (count < 0 && errno != EINTR) Fail("write", draft);
+      if (count > 0) content.remove_prefix(count);
+    }
+    if (fdatasync(file.descriptor) != 0) Fail("write", draft);
+    if (std::rename(draft.c_str(), path.c_str()) != 0) Fail("replace", path);
+  } catch (const std::system_error&) {
+    unlink(draft.c_str());
+    throw;
   }
-  if (fdatasync(file.descriptor) != 0) Fail("write", draft);
-  if (std::rename(draft.c_str(), path.c_str()) != 0) Fail("replace", path);
 }
 
 void RemoveFile(const std::string& path) {
   if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("remove", path);
 }
 
-void SetAside(const std::string& path, std::string_view reason) {
-  std::string aside = path + ".damaged";
-  for (int n = 2; FileExists(aside); ++n) aside = fmt::format("{}.{}.damaged", path, n);
-  if (std::rename(path.c_str(), aside.c_str()) == 0) {
-    Log::Error("{} is unreadable ({}); it is now {}", path, reason, aside);
-  } else {
-    Log::Error("{} is unreadable ({}) and cannot be set aside", path, reason);
+bool SetAside(const std::string& path, std::string_view reason) {
+  if (const std::optional<std::string> aside = MoveAside(path)) {
+    Log::Error("{} is unreadable ({}); it is now {}", path, reason, *aside);
+    return true;
   }
+  Log::Error("{} is unreadable ({}) and cannot be set aside", path, reason);
+  return false;
 }
 
 FolderLock::FolderLock(const std::string& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) throw std::system_error(error, "Cannot make the data folder " + folder);
-  OpenFile file(folder + "/lock", O_WRONLY | O_CREAT);
-  if (file.descriptor < 0) Fail("write in the data folder", folder);
-  if (flock(file.descriptor, LOCK_EX | LOCK_NB) != 0) {
-    throw std::runtime_error("Another Kelvor is using " + folder + "; give this one its own with --data-dir");
+  const std::string path = folder + "/lock";
+  for (bool evicted = false;; evicted = true) {
+    OpenFile file(path, O_WRONLY | O_CREAT);
+    if (file.descriptor < 0 && !IsNotAPlainFileError(errno)) Fail("write in the data folder", folder);
+    if (!file.IsPlain()) {
+      if (evicted) throw NotAPlainFile(path);
+      Evict(path);
+      continue;
+    }
+    if (flock(file.descriptor, LOCK_EX | LOCK_NB) != 0) {
+      throw std::runtime_error("Another Kelvor is using " + folder +
+                               "; give this one its own with --data-dir");
+    }
+    descriptor_ = std::exchange(file.descriptor, -1);
+    break;
   }
-  descriptor_ = std::exchange(file.descriptor, -1);
+  try {
+    EvictWhatIsNoFile(folder);
+  } catch (...) {
+    close(descriptor_);
+    throw;
+  }
 }
 
 FolderLock::~FolderLock() { close(descriptor_); }

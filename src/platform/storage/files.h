@@ -1,6 +1,7 @@
 // Whole-file reading and writing for everything the app keeps. Failures throw std::runtime_error.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,18 +11,25 @@ namespace kelvor {
 // The path of a file in the data folder. Throws std::invalid_argument unless `name` is a plain file name.
 std::string DataFile(std::string_view name);
 
+// The longest file that ReadFile reads.
+inline constexpr std::size_t kMostFileBytes = 32 << 20;
+
 bool FileExists(const std::string& path);
-// None where there is no such file.
-std::optional<std::string> ReadFile(const std::string& path);
-// Whenever the process dies, the file holds either all of its old content or all of the new.
+// None where there is no such file. A fifo, a device, a socket or a folder in its place is refused without
+// waiting on it, and so is a file longer than `mostBytes`.
+std::optional<std::string> ReadFile(const std::string& path, std::size_t mostBytes = kMostFileBytes);
+// Whenever the process dies, the file holds either all of its old content or all of the new. A failed
+// replacement leaves no draft behind to take up room.
 void ReplaceFile(const std::string& path, std::string_view content);
 void RemoveFile(const std::string& path);
 
 // Renames an unreadable file to a free name ending in ".damaged", so that nothing overwrites it, and logs
-// why. Never throws.
-void SetAside(const std::string& path, std::string_view reason);
+// why. Never throws; false where it could not be moved.
+bool SetAside(const std::string& path, std::string_view reason);
 
-// Makes the folder if need be and keeps other processes out of it for as long as this lives.
+// Makes the folder if need be and keeps other processes out of it for as long as this lives. Whatever stands
+// where the app keeps a file and is not one (a fifo, a device, a socket, a folder) is set aside first; where
+// that cannot be done, or another process holds the folder, it throws with a line for the player.
 class FolderLock {
  public:
   explicit FolderLock(const std::string& folder);

@@ -1,10 +1,12 @@
 #include "platform/storage/preferences.h"
 
+#include <fmt/core.h>
+
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "platform/engine/core/log.h"
 #include "platform/storage/files.h"
+#include "platform/storage/saved_files.h"
 
 namespace kelvor {
 namespace {
@@ -19,7 +21,7 @@ std::string Dump(const Json& value) { return value.dump(-1, ' ', false, Json::er
 Preferences::Preferences() : path_(DataFile("preferences.json")) {
   std::string text;
   try {
-    text = ReadFile(path_).value_or("{}");
+    text = Use<SavedFiles>().Read(path_).value_or("{}");
   } catch (const std::runtime_error& error) {
     SetAside(path_, error.what());
     return;
@@ -87,11 +89,7 @@ void Preferences::Save() {
     const Json json = std::visit([](const auto& held) { return Json(held); }, value);
     text += fmt::format("{}\n{}:{}", text.size() > 1 ? "," : "", Dump(key), Dump(json));
   }
-  try {
-    ReplaceFile(path_, text + "\n}\n");
-  } catch (const std::runtime_error& error) {
-    Log::Error(error.what());
-  }
+  Use<SavedFiles>().Write(path_, text + "\n}\n");
 }
 
 }  // namespace kelvor

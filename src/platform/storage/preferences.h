@@ -25,7 +25,7 @@ class Preferences : public Service, public AppState {
   void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
   void DeleteKey(std::string_view key);
 
-  // Writes now. A failure is logged, and the next change tries again.
+  // Writes now, if anything changed. What cannot be written waits in SavedFiles.
   void Save();
 
  private:

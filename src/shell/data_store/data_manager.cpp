@@ -2,6 +2,7 @@
 
 #include "platform/engine/core/log.h"
 #include "platform/storage/files.h"
+#include "platform/storage/saved_files.h"
 #include "shell/game/game_manager.h"
 
 namespace kelvor::DurvKit::GameManagementSystem {
@@ -35,18 +36,11 @@ const std::string& DataManager::Locate() {
 }
 
 void DataManager::Load() {
-  const auto bytes = ReadFile(Locate());
+  const auto bytes = Use<SavedFiles>().Read(Locate());
   GameData = bytes ? nrbf::Read<GameManagementSystem::GameData>(*bytes) : GameManagementSystem::GameData();
 }
 
-void DataManager::Save() {
-  try {
-    ReplaceFile(Locate(), nrbf::Write(GameData));
-  } catch (const std::runtime_error& error) {
-    Log::Error(error.what());
-    throw;
-  }
-}
+void DataManager::Save() { Use<SavedFiles>().Write(Locate(), nrbf::Write(GameData)); }
 
 // In both, `map` is a member of GameData and so shows what Load brings.
 template <class Value>

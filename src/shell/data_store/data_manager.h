@@ -1,5 +1,6 @@
 // The kit's key-value store: one file for each game, which every call reads afresh and every change rewrites.
-// A file that cannot be read or written throws std::runtime_error and is left as it was.
+// A file that cannot be read throws std::runtime_error and is left as it was; one that cannot be written
+// waits in SavedFiles, and the reads answer what waits.
 #pragma once
 
 #include <string>

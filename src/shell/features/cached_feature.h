@@ -8,6 +8,7 @@
 #include "platform/engine/scene/component.h"
 #include "platform/services/picture_download.h"
 #include "platform/storage/files.h"
+#include "platform/storage/saved_files.h"
 #include "shell/features/cached_records.h"
 #include "shell/features/saf_manager.h"
 
@@ -28,16 +29,14 @@ class CachedFeature : public Component {
     }
   }
 
-  // False, with the reason logged, where it could not be written.
+  // False, with the reason logged, where it could not be written now.
   bool SaveGamedata() const {
     Log::Info("saving GameData");
-    try {
-      if (SessionDataLocation.empty()) throw std::runtime_error("The record has no cache file");
-      ReplaceFile(SessionDataLocation, nrbf::Write(current_.value()));
-    } catch (const std::runtime_error& error) {
-      Log::Error(error.what());
+    if (SessionDataLocation.empty()) {
+      Log::Error("The record has no cache file");
       return false;
     }
+    if (!Use<SavedFiles>().Write(SessionDataLocation, nrbf::Write(current_.value()))) return false;
     Log::Info("Gamedata Saved");
     return true;
   }
@@ -46,7 +45,7 @@ class CachedFeature : public Component {
   virtual std::optional<Record> LoadGameData() const {
     if (SessionDataLocation.empty()) return std::nullopt;
     try {
-      if (const auto bytes = ReadFile(SessionDataLocation)) return nrbf::Read<Record>(*bytes);
+      if (const auto bytes = Use<SavedFiles>().Read(SessionDataLocation)) return nrbf::Read<Record>(*bytes);
     } catch (const std::runtime_error& error) {
       SetAside(SessionDataLocation, error.what());
     }

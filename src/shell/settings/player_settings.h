@@ -15,7 +15,8 @@ class PlayerSettings {
  public:
   static bool HasKey(std::string_view _key);
 
-  // Throws where the file cannot be written; the old one then stays whole.
+  // A file that cannot be written keeps the record in memory, where Load finds it, until it can be (see
+  // SavedFiles).
   template <class T>
   static void Save(std::string_view _key, const T& _gameSettinsData) {
     Write(_key, ToJson(_gameSettinsData));
@@ -45,7 +46,7 @@ class PlayerSettings {
 
  private:
   static std::optional<std::string> Read(std::string_view key);
-  static void Write(std::string_view key, std::string_view text);
+  static void Write(std::string_view key, std::string text);
   static void SetKeyAside(std::string_view key, std::string_view reason);
 };
 

@@ -6,6 +6,7 @@
 #include "cardkit/tricks/sample/sample_game.h"
 #include "platform/engine/scene/scenes.h"
 #include "platform/storage/files.h"
+#include "platform/storage/saved_files.h"
 #include "support/bench/bench.h"
 
 namespace kelvor::test::sample {
@@ -166,15 +167,17 @@ TEST_F(TrickMatch, AFileThatCannotBePlayedOnIsSetAside) {
   }
 }
 
-TEST_F(TrickMatch, AFailedSaveKeepsTheOldFileAndEndsThatStep) {
+TEST_F(TrickMatch, AFailedSaveKeepsTheOldFileAndTheMatchPlaysOnUntilTheSaveCanBeWritten) {
   Start();
   PlayHands(2);
   const auto before = ReadFile(file);
   std::filesystem::create_directory(file + ".new");
-  expectedExceptions = 1;
-  app->Wait(2);
+  PlayHands(3);
   EXPECT_EQ(ReadFile(file), before);
-  EXPECT_EQ(table->hands.size(), 2);
+  std::filesystem::remove(file + ".new");
+  app->Wait(SavedFiles::kRetrySeconds);
+  EXPECT_NE(ReadFile(file), before);
+  EXPECT_NO_THROW(Saved());
 }
 
 TEST_F(TrickMatch, ADeclinedResumeStartsAfresh) {

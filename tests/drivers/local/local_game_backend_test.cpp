@@ -80,12 +80,15 @@ TEST_F(LocalBackend, BoardsRankByValueAndCentreOnThePlayer) {
   EXPECT_EQ(rows(&GameBackend::ReadFriendsBoardAround, "player-5"), "0:5 ");
 }
 
-TEST_F(LocalBackend, AResultThatCannotBeWrittenIsAnErrorAndDoesNotCount) {
+// Like every save, it waits in memory for the disk and is not lost.
+TEST_F(LocalBackend, AResultThatCannotBeWrittenYetCountsAndIsWrittenLater) {
   const BackendContext context = LogInAs("42").context;
   std::filesystem::create_directory(file + ".new");
-  EXPECT_TRUE(Report(context).error);
-  std::filesystem::remove(file + ".new");
   EXPECT_THAT(Report(context).value.json, testing::HasSubstr(R"("WinCount":1,)"));
+  EXPECT_THAT(ReadFile(file), testing::Optional(testing::Not(testing::HasSubstr("tallies\":[{"))));
+  std::filesystem::remove(file + ".new");
+  EXPECT_THAT(Report(context).value.json, testing::HasSubstr(R"("WinCount":2,)"));
+  EXPECT_THAT(ReadFile(file), testing::Optional(testing::HasSubstr(R"("wins":2,)")));
 }
 
 TEST_F(LocalBackend, ADamagedFileIsSetAside) {

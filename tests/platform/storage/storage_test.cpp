@@ -1,12 +1,33 @@
+#include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "platform/engine/host/engine.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json_record.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/saved_files.h"
 #include "support/bench/bench.h"
 
 namespace kelvor::test {
 namespace {
 
 using Storage = Bench;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+void MakeSocket(const std::string& path) {
+  sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+  std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << path;
+  close(socket);
+}
 
 struct Entry {
   enum class Kind { A, B } kind{};
@@ -70,6 +91,81 @@ TEST_F(Storage, OnlyOneGameHoldsADataFolder) {
     EXPECT_THROW(FolderLock(data / "new/folder"), std::runtime_error);
   }
   EXPECT_NO_THROW(FolderLock(data / "new/folder"));
+}
+
+// Opening one as a file would wait for ever (a fifo), read without end (a device) or fail (a socket, a
+// folder).
+TEST_F(Storage, WhatIsNoPlainFileIsRefusedAtOnceAndSetAsideWhenTheFolderIsOpened) {
+  const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> impostors{
+      {"fifo", [](const std::string& path) { mkfifo(path.c_str(), 0600); }},
+      {"folder", [](const std::string& path) { fs::create_directory(path); }},
+      {"device", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+      {"socket", MakeSocket},
+  };
+  const std::vector<std::string> names{"lock", "preferences.json", "x.settings", "x.settings.new"};
+  for (const auto& [what, make] : impostors) {
+    const std::string folder = data / what;
+    fs::create_directory(folder);
+    for (const std::string& name : names) make(folder + "/" + name);
+    EXPECT_THAT([&] { ReadFile(folder + "/preferences.json"); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("not a plain file")))
+        << what;
+    EXPECT_THROW(ReplaceFile(folder + "/x.settings", "{}"), std::runtime_error) << what;
+
+    { const FolderLock lock(folder); }
+    for (const std::string& name : names) {
+      EXPECT_EQ(fs::symlink_status(folder + "/" + name).type(),
+                name == "lock" ? fs::file_type::regular : fs::file_type::not_found)
+          << what << " " << name;
+      EXPECT_TRUE(fs::exists(fs::symlink_status(folder + "/" + name + ".damaged"))) << what << " " << name;
+    }
+  }
+  ReplaceFile(data / "long.json", "12345");
+  EXPECT_THAT([&] { ReadFile(data / "long.json", 4); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("longer than 4 bytes")));
+}
+
+// A draft that cannot be made, or a folder that the draft cannot replace, stands for a full disk.
+TEST_F(Storage, ASaveThatFailsWaitsAndIsWrittenByTheNextSaveARetryOrTheQuit) {
+  SavedFiles& files = Use<SavedFiles>();
+  const std::string a = data / "a.json";
+  const std::string b = data / "b.json";
+  files.Write(a, "old");
+  fs::create_directory(a + ".new");
+  EXPECT_FALSE(files.Write(a, "new"));
+  EXPECT_FALSE(files.Write(a, "newer"));
+  EXPECT_EQ(ReadFile(a), "old");
+  EXPECT_EQ(files.Read(a), "newer");
+  EXPECT_EQ(files.FailedRuns(), 1);
+  fs::remove(a + ".new");
+  EXPECT_TRUE(files.Write(b, "b"));
+  EXPECT_EQ(ReadFile(a), "newer");
+  EXPECT_FALSE(files.Waiting());
+
+  fs::create_directory(a + ".new");
+  files.Write(a, "later");
+  EXPECT_EQ(files.FailedRuns(), 2);
+  fs::remove(a + ".new");
+  app.Wait(SavedFiles::kRetrySeconds - 0.5);
+  EXPECT_EQ(ReadFile(a), "newer");
+  app.Wait(1);
+  EXPECT_EQ(ReadFile(a), "later");
+
+  // What is removed while it waits stays removed.
+  fs::create_directory(a + ".new");
+  files.Write(a, "gone");
+  files.Remove(a);
+  fs::remove(a + ".new");
+  app.Wait(SavedFiles::kRetrySeconds);
+  EXPECT_FALSE(fs::exists(a));
+
+  fs::remove(b);
+  fs::create_directories(b + "/inside");
+  EXPECT_FALSE(files.Write(b, "kept"));
+  EXPECT_FALSE(fs::exists(b + ".new")) << "a failed save leaves its draft behind";
+  fs::remove_all(b);
+  app.engine().Quit();
+  EXPECT_EQ(ReadFile(b), "kept");
 }
 
 }  // namespace

@@ -34,10 +34,15 @@ TEST_F(Shell, SettingsKeysStayInTheDataFolderSavesAreWholeAndArraysAreRead) {
     EXPECT_THROW(PlayerSettings::Save(key, GlobalSettingsData{}), std::invalid_argument) << key;
   }
   PlayerSettings::Save("kept", GlobalSettingsData{.MusicOn = true});
-  // A draft that cannot be written stands for a write cut short.
+  // A draft that cannot be written stands for a write cut short: the old file stays whole, and the new record
+  // waits in memory for the next save.
   std::filesystem::create_directory(data / "kept.settings.new");
-  EXPECT_THROW(PlayerSettings::Save("kept", GlobalSettingsData{}), std::runtime_error);
+  PlayerSettings::Save("kept", GlobalSettingsData{.SFXOn = true});
   EXPECT_EQ(ReadFile(data / "kept.settings"), R"({"MusicOn":true,"SFXOn":false,"VibrationOn":false})");
+  EXPECT_TRUE(PlayerSettings::Load<GlobalSettingsData>("kept")->SFXOn);
+  std::filesystem::remove(data / "kept.settings.new");
+  PlayerSettings::Save("other", GlobalSettingsData{});
+  EXPECT_EQ(ReadFile(data / "kept.settings"), R"({"MusicOn":false,"SFXOn":true,"VibrationOn":false})");
   EXPECT_FALSE(PlayerSettings::Load<GlobalSettingsData>("never saved"));
   EXPECT_THAT(MORLAK_KIT::JsonHelper::GetJsonArray<int>("[3, 1]"), testing::ElementsAre(3, 1));
 }

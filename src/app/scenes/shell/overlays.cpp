@@ -4,6 +4,7 @@
 #include "shell/debug/xebug.h"
 #include "shell/game/game_manager.h"
 #include "shell/scenes/loading_screen.h"
+#include "shell/ui/save_failure_toast.h"
 #include "shell/ui/toast_notification.h"
 
 namespace kelvor::scenes {
@@ -56,6 +57,7 @@ void AddToast(Node& root) {
   style.wrap = true;
   toast.m_Text = AddLabel(strip, "toast text", "", style, {}, kInk);
   toast.m_Text->node().Stretched(116, 8, 60, 8);
+  layer.Add<SaveFailureToast>();
 }
 
 void AddDebugLog(Node& root) {

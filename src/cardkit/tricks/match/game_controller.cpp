@@ -4,6 +4,7 @@
 #include "cardkit/tricks/pool/card_pool.h"
 #include "platform/engine/core/log.h"
 #include "platform/storage/files.h"
+#include "platform/storage/saved_files.h"
 
 namespace kelvor::MORLAK_KIT {
 namespace {
@@ -100,8 +101,8 @@ void GameController::Save() const {
 
 void GameController::RemoveSavedGameData() const {
   Log::Info("Trying to delete saved gamedata");
-  if (!FileExists(SessionDataLocation)) return;
-  RemoveFile(SessionDataLocation);
+  if (!Use<SavedFiles>().Exists(SessionDataLocation)) return;
+  Use<SavedFiles>().Remove(SessionDataLocation);
   Log::Info("Data Deleted");
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/core/log.h"
 #include "platform/storage/files.h"
+#include "platform/storage/saved_files.h"
 
 namespace kelvor::MORLAK_KIT {
 namespace {
@@ -56,20 +57,14 @@ class RecordCheck {
 
 void WriteSavedMatch(const std::string& path, const std::shared_ptr<IGameData>& record,
                      const nrbf::Subtypes& classes) {
-  try {
-    ReplaceFile(path, nrbf::Write(record, classes));
-  } catch (const std::runtime_error& error) {
-    Log::Error(error.what());
-    throw;
-  }
-  Log::Info("Gamedata Saved");
+  if (Use<SavedFiles>().Write(path, nrbf::Write(record, classes))) Log::Info("Gamedata Saved");
 }
 
 std::shared_ptr<IGameData> ReadSavedMatch(const std::string& path, const nrbf::Subtypes& classes,
                                           const Seats& seats) {
   Log::Info("Trying to read previously saved game data");
   try {
-    if (const auto bytes = ReadFile(path)) {
+    if (const auto bytes = Use<SavedFiles>().Read(path)) {
       auto record = nrbf::Read<std::shared_ptr<IGameData>>(*bytes, classes);
       RecordCheck(seats).Run(record.get());
       Log::Info("Previously saved gamedata found and restored");

@@ -7,6 +7,7 @@
 #include "drivers/local/secret.h"
 #include "platform/services/social_network.h"
 #include "platform/storage/files.h"
+#include "platform/storage/saved_files.h"
 
 namespace kelvor {
 namespace {
@@ -19,11 +20,11 @@ struct Refusal : std::runtime_error {
 };
 
 Accounts Load(const std::string& path) {
-  const std::optional<std::string> json = ReadFile(path);
   try {
-    if (json) return FromJson<Accounts>(*json);
-  } catch (const JsonError& error) {
-    SetAside(path, error.what());
+    if (const std::optional<std::string> json = Use<SavedFiles>().Read(path))
+      return FromJson<Accounts>(*json);
+  } catch (const std::runtime_error& error) {
+    if (!SetAside(path, error.what())) throw;
   }
   return {};
 }
@@ -43,7 +44,8 @@ void LocalGameBackend::Serve(BackendReply<T> done, Work work) {
     Accounts accounts = Load(path);
     const std::string before = ToJson(accounts);
     T value = work(accounts.all);
-    if (const std::string after = ToJson(accounts); after != before) ReplaceFile(path, after);
+    if (std::string after = ToJson(accounts); after != before)
+      Use<SavedFiles>().Write(path, std::move(after));
     answer.value = std::move(value);
   } catch (const Refusal& refusal) {
     answer.error = {"Refused", refusal.what()};

@@ -36,12 +36,12 @@ void PushInbox::DeliverInbox() {
   const std::string path = DataFile("push_inbox.jsonl");
   std::optional<std::string> inbox;
   try {
-    inbox = ReadFile(path);
+    inbox = ReadFile(path, Journal::kMostBytes);
     if (!inbox) return;
-    if (inbox->size() > Journal::kMostBytes) throw std::runtime_error("The inbox is too large");
     RemoveFile(path);
   } catch (const std::runtime_error& error) {
-    return SetAside(path, error.what());
+    SetAside(path, error.what());
+    return;
   }
   std::istringstream lines(*inbox);
   for (std::string line; std::getline(lines, line);) {

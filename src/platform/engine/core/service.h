@@ -27,6 +27,8 @@ class Service {
   virtual void Animate() {}
   // Also runs after a pause, a resume and the quit.
   virtual void OnFrameEnd() {}
+  // Once, when the app quits normally, after the scenes have closed.
+  virtual void OnQuit() {}
 };
 
 // Marks plain app state: what the running app keeps for itself, of which there is one kind and which no host

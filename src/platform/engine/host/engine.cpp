@@ -122,6 +122,7 @@ void Engine::SetFocused(bool focused) {
 void Engine::Quit() {
   Broadcast([](Component& component) { component.OnAppQuit(); });
   Unload();
+  EachService([](Service& service) { service.OnQuit(); });
 }
 
 void Engine::Unload() {

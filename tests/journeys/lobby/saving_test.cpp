@@ -1,0 +1,85 @@
+// What the player sees when their progress cannot be saved, and that nothing is lost by it.
+#include <filesystem>
+#include <regex>
+
+#include "journeys/lobby/lobby_journey.h"
+#include "platform/storage/files.h"
+#include "platform/storage/saved_files.h"
+#include "shell/ui/save_failure_toast.h"
+
+namespace kelvor::test {
+namespace {
+
+class Saving : public LobbyJourney {
+ protected:
+  // From here on, counts how often the message slides in.
+  void CountToasts() {
+    app->beforeFrame = [this, pace = app->beforeFrame] {
+      pace();
+      const bool shows = app->Shows(SaveFailureToast::kMessage);
+      toasts += shows && !shown_;
+      shown_ = shows;
+    };
+  }
+
+  // The file itself, not what waits to be written to it.
+  int ChipsOnDisk() const {
+    const std::string text = ReadFile(data / "preferences.json").value_or("");
+    std::smatch found;
+    return std::regex_search(text, found, std::regex(R"("KelvorGold_Chips":(\d+))")) ? std::stoi(found[1])
+                                                                                     : -1;
+  }
+
+  // A draft that cannot be written stands for a full disk.
+  const std::string blocker = data / "preferences.json.new";
+  int toasts = 0;
+
+ private:
+  bool shown_ = false;
+};
+
+TEST_F(Saving, AFailedSaveIsToldOnceAndARetryWritesWhatTheScreenShows) {
+  LaunchLoggedIn();
+  CountToasts();
+  const int before = Chips();
+  std::filesystem::create_directory(blocker);
+  app->TapWhenReady("wheel");
+  SpinAndCollect();
+  EXPECT_GT(Chips(), before);
+  EXPECT_EQ(ChipsOnDisk(), before);
+
+  // Neither the retries nor a further change tell it again while the run of failures lasts.
+  app->Wait(2 * SavedFiles::kRetrySeconds);
+  SpinAndCollect();
+  app->Wait(2 * SavedFiles::kRetrySeconds);
+  EXPECT_EQ(toasts, 1);
+  EXPECT_EQ(ChipsOnDisk(), before);
+
+  std::filesystem::remove(blocker);
+  app->Wait(SavedFiles::kRetrySeconds);
+  EXPECT_EQ(ChipsOnDisk(), Chips());
+
+  // A new run of failures is told anew.
+  std::filesystem::create_directory(blocker);
+  CloseWindow("reward wheel");
+  WatchAd("free chips");
+  CollectReward();
+  app->Wait(1);
+  EXPECT_EQ(toasts, 2);
+}
+
+TEST_F(Saving, WhatWaitsIsWrittenAtTheQuit) {
+  LaunchLoggedIn();
+  std::filesystem::create_directory(blocker);
+  app->TapWhenReady("wheel");
+  SpinAndCollect();
+  const int shown = Chips();
+  std::filesystem::remove(blocker);
+  Quit();
+  EXPECT_EQ(ChipsOnDisk(), shown);
+  LaunchToLobby();
+  EXPECT_EQ(Chips(), shown);
+}
+
+}  // namespace
+}  // namespace kelvor::test
