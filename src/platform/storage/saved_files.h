@@ -14,7 +14,7 @@ namespace kelvor {
 // A file that cannot be written (a full disk, a draft that cannot be replaced) keeps its new content here,
 // and reads answer that content. It is written again with every later save, every few seconds and at the
 // quit, until it is on disk. Main thread only.
-class SavedFiles : public Service {
+class SavedFiles : public Service, public AppState {
  public:
   static constexpr double kRetrySeconds = 3;
 
