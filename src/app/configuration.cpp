@@ -34,7 +34,7 @@ std::string Configuration::Resolve(const std::string& address) const {
 }
 
 Configuration ReadConfiguration(const std::string& path) {
-  const std::optional<std::string> text = ReadFile(path);
+  const std::optional<std::string> text = ReadGivenFile(path);
   if (!text) throw std::runtime_error("The configuration file " + path + " does not exist");
   try {
     return FromJson<Configuration>(*text);

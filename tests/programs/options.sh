@@ -25,6 +25,9 @@ refuses "--fast" "${game[@]}" --fast
 refuses "HOST:PORT" "${game[@]}" --server nowhere
 refuses "does not exist" "${game[@]}" --config "$work/missing.json"
 refuses "development must be true or false" "${game[@]}" --config "$work/bad.json"
+# A configuration may come through a pipe, as a process substitution gives it; a folder is no file.
+refuses "development must be true or false" "${game[@]}" --config <(cat "$work/bad.json")
+refuses "not a plain file" "${game[@]}" --config "$work"
 refuses "Another Kelvor" flock "$work/data/lock" "${game[@]}"
 [[ $("$bin/kelvor" --version) == "kelvor "[0-9]* ]] || fail "--version"
 

@@ -33,14 +33,19 @@ std::runtime_error NotAPlainFile(const std::string& path) {
 struct OpenFile {
   OpenFile(const std::string& path, int flags)
       : descriptor(open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600)) {}
+  // Blocking, for a file that the player names and may feed through a pipe.
+  struct Waiting {};
+  OpenFile(const std::string& path, Waiting)
+      : descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY)) {}
   OpenFile(const OpenFile&) = delete;
   ~OpenFile() {
     if (descriptor >= 0) close(descriptor);
   }
   // After open, not before, so that nothing can take the file's place in between.
-  bool IsPlain() const {
+  bool IsPlain() const { return Is(S_IFREG); }
+  bool Is(mode_t type) const {
     struct stat status {};
-    return descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    return descriptor >= 0 && fstat(descriptor, &status) == 0 && (status.st_mode & S_IFMT) == type;
   }
   int descriptor;
 };
@@ -105,12 +110,9 @@ std::string DataFile(std::string_view name) {
 
 bool FileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
-std::optional<std::string> ReadFile(const std::string& path, std::size_t mostBytes) {
-  const OpenFile file(path, O_RDONLY);
-  if (file.descriptor < 0 && errno == ENOENT) return {};
-  if (file.descriptor < 0 && IsNotAPlainFileError(errno)) throw NotAPlainFile(path);
-  if (file.descriptor < 0) Fail("open", path);
-  if (!file.IsPlain()) throw NotAPlainFile(path);
+namespace {
+
+std::string ReadAll(const OpenFile& file, const std::string& path, std::size_t mostBytes) {
   std::string content;
   char buffer[16384];
   while (const ssize_t count = read(file.descriptor, buffer, sizeof buffer)) {
@@ -121,6 +123,25 @@ std::optional<std::string> ReadFile(const std::string& path, std::size_t mostByt
     }
   }
   return content;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::string& path, std::size_t mostBytes) {
+  const OpenFile file(path, O_RDONLY);
+  if (file.descriptor < 0 && errno == ENOENT) return {};
+  if (file.descriptor < 0 && IsNotAPlainFileError(errno)) throw NotAPlainFile(path);
+  if (file.descriptor < 0) Fail("open", path);
+  if (!file.IsPlain()) throw NotAPlainFile(path);
+  return ReadAll(file, path, mostBytes);
+}
+
+std::optional<std::string> ReadGivenFile(const std::string& path, std::size_t mostBytes) {
+  const OpenFile file(path, OpenFile::Waiting{});
+  if (file.descriptor < 0 && errno == ENOENT) return {};
+  if (file.descriptor < 0) Fail("open", path);
+  if (!file.IsPlain() && !file.Is(S_IFIFO)) throw NotAPlainFile(path);
+  return ReadAll(file, path, mostBytes);
 }
 
 void ReplaceFile(const std::string& path, std::string_view content) {

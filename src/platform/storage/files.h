@@ -18,6 +18,9 @@ bool FileExists(const std::string& path);
 // None where there is no such file. A fifo, a device, a socket or a folder in its place is refused without
 // waiting on it, and so is a file longer than `mostBytes`.
 std::optional<std::string> ReadFile(const std::string& path, std::size_t mostBytes = kMostFileBytes);
+// A file that the player names, which may also be a pipe, as a shell's process substitution gives: it is read
+// as it comes, to the same bound. A folder or a device is refused.
+std::optional<std::string> ReadGivenFile(const std::string& path, std::size_t mostBytes = kMostFileBytes);
 // Whenever the process dies, the file holds either all of its old content or all of the new. A failed
 // replacement leaves no draft behind to take up room.
 void ReplaceFile(const std::string& path, std::string_view content);
