@@ -25,6 +25,7 @@ using MORLAK_KIT::CardType;
 constexpr int kViewId = 1;
 constexpr float kSeatX = 290, kSeatY = 330;
 constexpr float kPotY = -130;
+constexpr Vec2 kStake{kSeatX, -10};
 constexpr int kFacesOfEachGender = 8;
 
 // The two pictures are square, so that one can be wiped off the other; the plate's round window crops them.
@@ -76,22 +77,51 @@ void AddVersus(Node& area) {
   tween::Scale(&badge, badge.node(), 1.1f, 0.7f).SetEase(Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo);
 }
 
+// Fades its branch out as `mover` comes near `target`: whole from `from` canvas units away, gone at `to`.
+class FadesNear : public Visual {
+ public:
+  FadesNear() : Visual(kAffects) {}
+
+  Ref<Node> mover;
+  Ref<Node> target;
+  float from = 0;
+  float to = 0;
+
+  void Affect(DrawState& state) const override {
+    const float distance = Distance(mover->CanvasPosition(), target->CanvasPosition());
+    state.alpha *= std::clamp((distance - to) / (from - to), 0.f, 1.f);
+  }
+};
+
+// Returns the amount under the chips.
 Node& AddChips(Node& area, std::string name, std::string_view art, float size, int amount) {
   Node& chips = area.AddChild(std::move(name)).Sized(size, size);
   chips.Add<CanvasGroup>();
   AddPicture(chips, "picture", art, {size, size});
   Node& pill = AddPill(chips, "amount", {170, 72}).node().Anchored(Anchor::Bottom).At(0, -24);
   AddLabel(pill, "amount text", std::to_string(amount), kLabel, {140, 60}, kGold);
-  return chips;
+  return pill;
 }
 
+// The two stakes fly into the pot side by side. Their amounts fade on the way, long before they could meet,
+// and the pot shows the sum.
 void AddStakes(Node& area) {
   AddPicture(area, "pot glow", "ui/glow", {560, 400}, kGold.WithAlpha(0.25f)).node().At(0, kPotY);
   AddPicture(area, "empty pot", "ui/chip_stack", {280, 280}, kDeepNight.WithAlpha(0.5f)).node().At(0, kPotY);
   Bid& bid = area.AddChild("bid").Sized(0, 0).Add<Bid>();
-  bid.chips_00 = AddChips(area, "opponent stake", "ui/chip", 130, ChipSystem::kEntryFee).At(kSeatX, -10);
-  bid.chips_01 = AddChips(area, "player stake", "ui/chip", 130, ChipSystem::kEntryFee).At(-kSeatX, -10);
-  bid.chips_02 = AddChips(area, "pot", "ui/chip_stack", 280, 2 * ChipSystem::kEntryFee).At(0, kPotY);
+  bid.chips_02 = *AddChips(area, "pot", "ui/chip_stack", 280, 2 * ChipSystem::kEntryFee).Parent();
+  bid.chips_02->At(0, kPotY);
+  const float flight = Distance(kStake, {0, kPotY});
+  for (const auto& [stake, name, x] : {std::tuple(&bid.chips_00, "opponent stake", kStake.x),
+                                       std::tuple(&bid.chips_01, "player stake", -kStake.x)}) {
+    Node& amount = AddChips(area, name, "ui/chip", 130, ChipSystem::kEntryFee);
+    *stake = amount.Parent()->At(x, kStake.y);
+    auto& fade = amount.Add<FadesNear>();
+    fade.mover = *stake;
+    fade.target = bid.chips_02;
+    fade.from = 0.95f * flight;
+    fade.to = 0.4f * flight;
+  }
 }
 
 // Something to learn during the wait.

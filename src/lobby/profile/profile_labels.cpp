@@ -15,8 +15,11 @@ void ProfileNameSynchronizer::InitSync() {
 
 void ProfileNameSynchronizer::Sync(const std::string& name) { node().Require<Text>().SetText(name); }
 
+// It follows the profile from 0.1 s after its start, but shows the picture at once: a scene that comes up
+// behind the loading screen would otherwise show the designer's picture for a moment as it is uncovered.
 void ProfilePicSynchronizer::OnStart() {
   constexpr float kSyncDelay = 0.1f;
+  if (const auto profile = KelvorGoldProfile::instance()) Sync(profile->ClientPic());
   Delay(kSyncDelay, [this] { InitSync(); });
 }
 

@@ -165,5 +165,24 @@ TEST_F(Screens, AWindowReopenedDuringItsFadeOutStaysOpenAndUsable) {
   }
 }
 
+TEST_F(Screens, TheTwoStakesAmountsNeverMeetOnTheirWayIntoThePot) {
+  app->TapWhenReady("play");
+  int framesWithBoth = 0;
+  while (!app->Shows("400")) {
+    app->Step();
+    std::vector<Rect> amounts;
+    for (const Ref<Node>& node : app->ShownObjects()) {
+      if (node->Name() == "amount" && node->Parent()->Name() != "pot")
+        amounts.push_back(node->CanvasBounds());
+    }
+    if (amounts.size() < 2) continue;
+    ++framesWithBoth;
+    ASSERT_EQ(amounts.size(), 2);
+    EXPECT_FALSE(amounts[0].Overlaps(amounts[1]));
+  }
+  EXPECT_GT(framesWithBoth, 0);
+  EXPECT_LT(Distance(app->CentreOf("opponent stake"), app->CentreOf("player stake")), 1);
+}
+
 }  // namespace
 }  // namespace kelvor::test

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "journeys/match3/match3_journey.h"
 #include "lobby/identity/login_manager.h"
 #include "match3/pieces/km3_board.h"
@@ -71,6 +73,38 @@ TEST_F(Match3Journey, FirstLaunchLeadsThroughTheTutorialAndTheSecondGameIsUnguid
   player->Play(3, {0, 7});
   ASSERT_TRUE(player->AwaitTurn());
   EXPECT_EQ(player->Board().at({0, 7}), card);
+}
+
+// The tutorial's moves score a line of each seat and several lines at once.
+TEST_F(Match3Journey, TheLineNoticesHideNoNameScoreOrCard) {
+  LaunchToFirstTurn({});
+  std::set<std::string> noticesSeen;
+  const std::function<void()> serve = app->beforeFrame;
+  app->beforeFrame = [this, serve, &noticesSeen] {
+    CallIfSet(serve);
+    std::vector<Ref<Node>> notices;
+    std::vector<Ref<Node>> others;
+    for (const Ref<Node>& node : app->ShownObjects()) {
+      const std::string& name = node->Name();
+      if (name == "notice") notices.push_back(node);
+      if (name.ends_with(" name") || name.ends_with(" score") || name.starts_with("card "))
+        others.push_back(node);
+    }
+    for (const Ref<Node>& notice : notices) {
+      noticesSeen.insert(notice->ChildAt(0).Require<Text>().GetText());
+      for (const Ref<Node>& other : others)
+        EXPECT_FALSE(notice->CanvasBounds().Overlaps(other->CanvasBounds())) << other->Name();
+    }
+  };
+  player->Play(0, {4, 3});
+  ASSERT_TRUE(player->AwaitTurn());
+  player->Play(2, {3, 1});
+  ASSERT_TRUE(player->AwaitTurn());
+  player->Play(1, {2, 1});
+  app->Until("TOTAL 330", 10);
+  app->UntilGone("TOTAL 330", 10);
+  app->beforeFrame = serve;
+  EXPECT_THAT(noticesSeen, testing::IsSupersetOf({"PURE RUN +60", "RUN +40", "TRIO +100", "TOTAL 330"}));
 }
 
 struct SeededGame {

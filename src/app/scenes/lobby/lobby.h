@@ -13,6 +13,10 @@ void AddPlayerAccount(Node& root);
 void AddBackendProfile(Node& root);
 // For the lobby scene.
 void AddMainMenu(Node& root);
+// Stretches `node`, a child of a safe area, over the place where the lobby shows its logo. The loading
+// screens show theirs there too, so that the logo keeps its place and size when they cover the lobby or
+// uncover it.
+Node& InLobbyLogoPlace(Node& node);
 
 // The windows, and their order on the pop-up layer.
 enum LobbyWindowOrder { kEditorOrder = 5, kWindowOrder = 10, kLoginOrder = 30, kRewardOrder = 40 };

@@ -99,6 +99,8 @@ void AddShortcuts(Node& area, LowerBtns& gate) {
 
 }  // namespace
 
+Node& InLobbyLogoPlace(Node& node) { return node.Stretched(110, kTopBarHeight + 70, 110, kTaglineY - 10); }
+
 void AddMainMenu(Node& root) {
   AddBackground(root);
   Node& area = AddSafeArea(root);
@@ -106,7 +108,7 @@ void AddMainMenu(Node& root) {
   auto& gate = area.Add<LowerBtns>();
   menu.KelvorMP = &Use<Catalogue>().online;
 
-  AddLivingLogo(area).Stretched(110, kTopBarHeight + 70, 110, kTaglineY - 10);
+  InLobbyLogoPlace(AddLivingLogo(area));
   AddLabel(area, "tagline", "Three in a line", kLabel, {700, 60}, kMist)
       .node()
       .Anchored(Anchor::Bottom)

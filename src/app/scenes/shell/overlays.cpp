@@ -1,8 +1,7 @@
 #include "app/scenes/shell/shell.h"
 #include "app/theme/widgets.h"
-#include "platform/ui/back_key_shield.h"
+#include "platform/engine/scene/scenes.h"
 #include "shell/debug/xebug.h"
-#include "shell/game/game_manager.h"
 #include "shell/scenes/loading_screen.h"
 #include "shell/ui/save_failure_toast.h"
 #include "shell/ui/toast_notification.h"
@@ -12,36 +11,30 @@ namespace {
 
 using namespace theme;
 
-Node& AddSplash(Node& parent, std::string name) {
-  Node& splash = AddBackground(parent).node().SetName(std::move(name));
-  AddPicture(splash, "loading logo", "logo", {660, 515}).node().At(0, 200);
-  return splash;
+// Stands in for the loading screen while that fades in anew, when the boot asks for the lobby: with the same
+// picture under it, that shows as no blink, and the login panel does not show through. It goes as soon as a
+// scene has been loaded, while the loading screen covers everything.
+class BootBackdrop : public Component {
+  void OnUpdate() override {
+    if (Use<Scenes>().LoadedNames().size() > 1) node().Destroy();
+  }
+};
+
+Node& AddBootBackdrop(Node& root) {
+  Node& layer = AddLayer(root, "boot backdrop", SortingLayer::Loading, -1);
+  AddLogoBackdrop(layer, "boot picture");
+  layer.Add<BootBackdrop>();
+  return layer;
 }
 
-// The loading screen fades in anew when the boot asks for the lobby. With the same picture under it, and no
-// scene yet, that does not show as a blink.
-void AddBootBackdrop(Node& root) {
-  using namespace DurvKit::GameManagementSystem;
-  Node& backdrop = AddSplash(root, "boot backdrop");
-  root.GetInChildren<GameManager>()->OnGameStateChanged.Add(
-      &backdrop, [&backdrop](GameManager&, const GameLifeCycleEventArgs& e) {
-        if (e.StateChangeCommand == StateChangeCommand::IN_LOBBY) backdrop.Destroy();
-      });
-}
-
-void AddLoadingScreen(Node& root) {
+void AddLoadingScreen(Node& root, Node& bootBackdrop) {
   Node& layer = AddLayer(root, "loading layer", SortingLayer::Loading);
   auto& screen = layer.Add<DurvKit::Utility::LoadingScreen>();
   screen.m_TransitionUIParent = layer.Add<CanvasGroup>();
-
-  Node& cover = AddSplash(layer, "loading screen").SetActive(false);
-  cover.Add<PointerTarget>();
-  cover.Add<BackKeyShield>();
-  screen.m_Background = cover;
-  screen.m_Slider = AddProgressBar(cover, "progress", {620, 28});
-  screen.m_Slider->node().At(0, -190).SetActive(false);
-  screen.m_LoadingText = AddLabel(cover, "loading text", "", kLabel, {900, 70}, kMist);
-  screen.m_LoadingText->node().At(0, -270);
+  const LoadingCover cover = AddLoadingCover(layer, &bootBackdrop);
+  screen.m_Background = cover.backdrop.node();
+  screen.m_Slider = cover.bar;
+  screen.m_LoadingText = cover.text;
 }
 
 void AddToast(Node& root) {
@@ -73,8 +66,7 @@ void AddDebugLog(Node& root) {
 }  // namespace
 
 void AddShellOverlays(Node& root) {
-  AddBootBackdrop(root);
-  AddLoadingScreen(root);
+  AddLoadingScreen(root, AddBootBackdrop(root));
   AddToast(root);
   AddDebugLog(root);
 }

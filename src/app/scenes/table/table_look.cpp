@@ -16,6 +16,11 @@ constexpr Vec2 kFeltSize{1064, 1258};
 constexpr Vec2 kBoardSize{1000, 790};
 constexpr Vec2 kFrameSize{138, 178};
 constexpr Vec2 kLineFrameSize{146, 186};
+// A notice rises one world unit in the room between the felt and the bottom of the safe area, where it hides
+// no seat and no card: with a banner shown, that room is just this gap, the rise and the taller notice.
+constexpr Vec2 kLineNoticeSize{560, 100};
+constexpr Vec2 kBonusNoticeSize{600, 108};
+constexpr float kNoticeGap = 5;
 
 // Gives a card the store's back as it wakes, by when the kit's template has made its back side.
 class SkinnedCard : public table::CardVisualExtended {
@@ -85,15 +90,16 @@ TableLook AddTable(Node& area, table::Board& board) {
   mask.Add<Canvas>(SortingLayer::KelvorMatch3_Overlay, -1);
   mask.Add<table::Mask>();
 
-  Node& notices = table.AddChild("notices").At(0, kBoardSize.y / 2 + 70);
+  Node& notices =
+      area.AddChild("notices").Anchored(Anchor::Bottom).At(0, kNoticeGap + kBonusNoticeSize.y / 2);
   notices.Add<Canvas>(SortingLayer::Notice);
   return {table, seats, notices};
 }
 
 RulesWindow AddTableUI(Node& root, const TableLook& look, table::TableUI& ui) {
   ui.m_TontifyParent = look.notices;
-  ui.m_SimpleNotifyTemplate = Notice({580, 116}, 64, kDeepNight, kMint, kWhite);
-  ui.m_SpecialNotifyTemplate = Notice({620, 136}, 84, kGold, kWhite, kBronze);
+  ui.m_SimpleNotifyTemplate = Notice(kLineNoticeSize, 56, kDeepNight, kMint, kWhite);
+  ui.m_SpecialNotifyTemplate = Notice(kBonusNoticeSize, 72, kGold, kWhite, kBronze);
   ui.m_ScoreCard = root.AddChild("scene score card");
   const RulesWindow rules = AddRulesWindow(root);
   ui.m_RulesPanel = rules.panel;
