@@ -29,6 +29,9 @@ class RoomService {
   // The front has ended the connection itself, for this reason.
   void Dropped(Peer& peer, std::string_view reason, Time now);
 
+  // A line of the record from the rest of the server, such as its HTTP side.
+  void Note(std::string_view line, Time now) { outlet.record.Write(line, now); }
+
   std::optional<Time> NextDeadline() const;
   void Advance(Time now);
 

@@ -16,16 +16,31 @@ constexpr std::size_t kMaxHeaderBytes = 8 * 1024;
 // For a whole request to arrive, and for a whole answer to be taken.
 constexpr auto kPatience = std::chrono::seconds(10);
 
+// The record's name for an HTTP connection: its own count, its address and port.
+std::string HttpLabel(Hub& hub, const Socket& socket) {
+  return "http #" + std::to_string(++hub.lastHttpConnection) + " " + AddressOf(socket);
+}
+
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
  public:
-  HttpConnection(Hub& hub, Socket socket) : hub(hub), socket(std::move(socket)) { ++hub.httpConnections; }
+  HttpConnection(Hub& hub, Socket socket)
+      : hub(hub), socket(std::move(socket)), label(HttpLabel(hub, this->socket)) {
+    ++hub.httpConnections;
+  }
   ~HttpConnection() { --hub.httpConnections; }
 
   void Read() {
     parser.emplace().header_limit(kMaxHeaderBytes);
     CloseUnlessDoneInTime();
     http::async_read_header(socket, buffer, *parser, [self = shared_from_this()](Error error, std::size_t) {
-      if (!error) self->Answer();
+      if (!error) return self->Answer();
+      // A peer that hangs up between requests, or while the server closes, is no refusal.
+      if (error == http::error::header_limit || error == http::error::buffer_overflow) {
+        self->Closed("a request over 8 KiB");
+      } else if (error != http::error::end_of_stream && error != asio::error::operation_aborted &&
+                 error != asio::error::connection_reset && error != asio::error::eof) {
+        self->Closed("not an HTTP request");
+      }
     });
   }
 
@@ -37,6 +52,12 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
       return ServeRooms(hub, std::move(socket), request);
     }
     HttpAnswer answer = request.method() == http::verb::get ? hub.routes.Get(target, visit) : HttpAnswer();
+    // The path is the peer's own text, and stays out of the record.
+    if (request.method() != http::verb::get)
+      hub.Note("refused " + label + ": not a GET");
+    else if (answer.status == 404)
+      hub.Note("refused " + label + ": no such address");
+    served = true;
     response = {static_cast<http::status>(answer.status), request.version(), std::move(answer.body)};
     if (response.result() != http::status::no_content) {
       response.set(http::field::content_type, answer.contentType);
@@ -49,23 +70,37 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   }
 
   void Write() {
+    answering = true;
     CloseUnlessDoneInTime();
     http::async_write(socket, response, [self = shared_from_this()](Error error, std::size_t) {
+      self->answering = false;
       const bool again = !error && self->response.keep_alive();
       self->response = {};
       if (again) self->Read();
     });
   }
 
+  // A connection kept open after an answer may stay quiet: its end is no refusal.
   void CloseUnlessDoneInTime() {
     timer.expires_after(kPatience);
     timer.async_wait([weak = weak_from_this()](Error error) {
-      if (const auto self = weak.lock(); self && !error) self->socket.close(error);
+      const auto self = weak.lock();
+      if (!self || error) return;
+      if (self->answering)
+        self->Closed("its answer not taken within 10 s");
+      else if (!self->served || self->buffer.size() > 0)
+        self->Closed("no whole request within 10 s");
+      self->socket.close(error);
     });
   }
 
+  void Closed(std::string_view reason) { hub.Note("closed " + label + ": " + std::string(reason)); }
+
   Hub& hub;
   Socket socket;
+  std::string label;
+  bool served = false;
+  bool answering = false;
   Timer timer{socket.get_executor()};
   beast::flat_buffer buffer{2 * kMaxHeaderBytes};
   std::optional<http::request_parser<http::empty_body>> parser;
@@ -77,7 +112,8 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 
 void ServeHttp(Hub& hub, Socket socket) {
   if (hub.httpConnections < kMaxHttpConnections)
-    std::make_shared<HttpConnection>(hub, std::move(socket))->Read();
+    return std::make_shared<HttpConnection>(hub, std::move(socket))->Read();
+  hub.Note("closed " + HttpLabel(hub, socket) + ": too many connections");
 }
 
 }  // namespace kelvor::server

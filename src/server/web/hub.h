@@ -27,9 +27,13 @@ class Hub {
   // Call after anything that may have given the rooms an earlier deadline.
   void Reschedule();
 
+  // A line of the record, at the time it happens.
+  void Note(std::string_view line);
+
   RoomService rooms;
   Routes routes;
   std::size_t httpConnections = 0;
+  std::uint64_t lastHttpConnection = 0;
   // After all that connections use: they live in its handlers and end with it.
   asio::io_context loop{1};
 
@@ -38,6 +42,9 @@ class Hub {
   Timer alarm{loop};
   std::optional<Time> alarmAt;
 };
+
+// The far end's address and port, as the record names it; empty once the socket has lost it.
+std::string AddressOf(const Socket& socket);
 
 // Answers the requests of a new connection until it ends or becomes a room connection.
 void ServeHttp(Hub& hub, Socket socket);

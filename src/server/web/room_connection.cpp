@@ -55,13 +55,8 @@ void async_teardown(beast::role_type role, WatchedSocket& socket, Handler&& hand
 // The read that is always under way keeps the connection alive, and its failure is the one way out.
 class RoomConnection final : public Peer, public std::enable_shared_from_this<RoomConnection> {
  public:
-  RoomConnection(Hub& hub, Socket socket) : hub(hub), stream(std::move(socket)) {
-    Error error;
-    const asio::ip::tcp::endpoint far = stream.next_layer().remote_endpoint(error);
-    if (!error)
-      address = (far.address().is_v6() ? "[" + far.address().to_string() + "]" : far.address().to_string()) +
-                ":" + std::to_string(far.port());
-  }
+  RoomConnection(Hub& hub, Socket socket)
+      : hub(hub), stream(std::move(socket)), address(AddressOf(stream.next_layer())) {}
   // Only an exception, or the end of the server, brings a connection here that the rooms still know.
   ~RoomConnection() { hub.rooms.Closed(*this); }
 

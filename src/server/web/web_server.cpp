@@ -31,6 +31,19 @@ void Hub::Reschedule() {
   });
 }
 
+void Hub::Note(std::string_view line) {
+  rooms.Note(line, Now());
+  Reschedule();
+}
+
+std::string AddressOf(const Socket& socket) {
+  Error error;
+  const tcp::endpoint far = socket.remote_endpoint(error);
+  if (error) return {};
+  const std::string host = far.address().to_string();
+  return (far.address().is_v6() ? "[" + host + "]" : host) + ":" + std::to_string(far.port());
+}
+
 struct WebServer::Listener {
   explicit Listener(const ServerOptions& options) : hub(options) {}
 

@@ -1,6 +1,7 @@
 """The HTTP routes, with the faces that the build installs."""
 import http.client
 import pathlib
+import re
 import tempfile
 import time
 import unittest
@@ -33,6 +34,18 @@ class HttpTest(ServerTest):
         self.assertEqual(self.get("/health", "POST")[0], 404)
         self.raw_socket().sendall(b"GET /" + b"x" * 9000)
         self.assertEqual(self.get("/health"), (200, b'{"connections":0,"rooms":0}'))
+
+    def test_each_refusal_is_on_the_record_and_what_is_served_is_not(self):
+        self.start()
+        self.assertEqual(self.get("/nothing")[0], 404)
+        self.assertEqual(self.get("/health", "POST")[0], 404)
+        self.raw_socket().sendall(b"GET /" + b"x" * 9000)
+        self.raw_socket().sendall(b"\x16\x03\x01 no request\r\n\r\n")
+        self.assertEqual(self.get("/health")[0], 200)
+        # The paths asked for are the peer's own text, and stay out of it.
+        self.assertEqual(sorted(re.sub(r"#\d+ 127\.0\.0\.1:\d+", "#N", line) for line in self.record()),
+                         ["closed http #N: a request over 8 KiB", "closed http #N: not an HTTP request",
+                          "refused http #N: no such address", "refused http #N: not a GET"])
 
     def test_holds_back_a_connections_later_probes(self):
         self.start()

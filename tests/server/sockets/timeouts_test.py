@@ -18,8 +18,9 @@ class TimeoutsTest(ServerTest):
         self.assertEqual(half_a_request.recv(1), b"")
         await self.until_health(1, 0, seconds=30)
         await quiet.ask("joinLobby", "joinedLobby")
-        self.assertEqual([re.sub(r" 127\.0\.0\.1:\d+:", ":", line) for line in self.record()],
-                         ["closed #2: no hello", "closed #3: no answer to a ping"])
+        self.assertEqual(sorted(re.sub(r" 127\.0\.0\.1:\d+:", ":", line) for line in self.record()),
+                         ["closed #2: no hello", "closed #3: no answer to a ping",
+                          "closed http #4: no whole request within 10 s"])
 
 
 if __name__ == "__main__":
