@@ -1,4 +1,5 @@
 """The HTTP routes, with the faces that the build installs."""
+import contextlib
 import http.client
 import pathlib
 import re
@@ -39,8 +40,11 @@ class HttpTest(ServerTest):
         self.start()
         self.assertEqual(self.get("/nothing")[0], 404)
         self.assertEqual(self.get("/health", "POST")[0], 404)
-        self.raw_socket().sendall(b"GET /" + b"x" * 9000)
-        self.raw_socket().sendall(b"\x16\x03\x01 no request\r\n\r\n")
+        for request in (b"GET /" + b"x" * 9000, b"\x16\x03\x01 no request\r\n\r\n"):
+            raw = self.raw_socket()
+            raw.sendall(request)
+            with contextlib.suppress(ConnectionResetError):
+                self.assertEqual(raw.recv(1), b"")
         self.assertEqual(self.get("/health")[0], 200)
         # The paths asked for are the peer's own text, and stay out of it.
         self.assertEqual(sorted(re.sub(r"#\d+ 127\.0\.0\.1:\d+", "#N", line) for line in self.record()),
