@@ -14,6 +14,8 @@ inline constexpr int kFramesPerSecond = 50;
 inline constexpr int kFrameBurst = 200;
 // What a request makes its room send costs its sender one more frame for each of these.
 inline constexpr std::size_t kSentBytesPerFrame = 4096;
+// So does each whole KiB of a message: reading one costs the server in proportion to its length.
+inline constexpr std::size_t kReceivedBytesPerFrame = 1024;
 inline constexpr int kRecordLinesPerSecond = 10;
 inline constexpr std::size_t kMaxUnreadBytes = 256 * 1024;
 

@@ -51,7 +51,7 @@ void RoomService::CountFrames(Peer& peer, std::size_t frames, Time now) {
 }
 
 void RoomService::Receive(Peer& peer, std::string_view frame, Time now) {
-  CountFrames(peer, 1, now);
+  CountFrames(peer, 1 + frame.size() / kReceivedBytesPerFrame, now);
   const auto found = connections.find(&peer);
   if (found == connections.end()) return;
   Connection& from = found->second;

@@ -134,6 +134,30 @@ TEST(Rooms, BoundTheRateTheWaitForHelloAndTheCrowd) {
   EXPECT_FALSE(bench.service.NextDeadline());
 }
 
+// Reading a message costs the server in proportion to its length, so a long one costs its sender more frames:
+// a refused change of a thousand properties, 45 times a second, would take a twentieth of the server's time.
+TEST(Rooms, ALongMessageCostsItsSenderInProportion) {
+  Bench bench;
+  TestPeer &longWinded = bench.Greet(), &brief = bench.Greet();
+  const auto change = [](int properties) {
+    wire::SetRoom change;
+    change.properties.emplace();
+    for (int i = 0; i < properties; ++i) change.properties->emplace("key" + std::to_string(i), "");
+    return change;
+  };
+  const wire::SetRoom longChange = change(1000), briefChange = change(40);
+  int sent = 0;
+  for (; !longWinded.closed && sent < 45 * 10; ++sent) {
+    bench.Send(longWinded, longChange);
+    bench.Send(brief, briefChange);
+    bench.Wait(Time(std::chrono::seconds(1)) / 45);
+    bench.Forget();
+  }
+  EXPECT_TRUE(longWinded.closed);
+  EXPECT_LT(sent, 45 * 2);
+  EXPECT_FALSE(brief.closed);
+}
+
 TEST(Rooms, ASenderPaysForWhatItsRoomSends) {
   Bench bench;
   TestPeer& host = bench.Greet();

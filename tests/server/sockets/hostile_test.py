@@ -89,15 +89,18 @@ class HostileTest(ServerTest):
 
     async def test_a_reader_that_never_reads_is_dropped(self):
         self.start()
-        host = await self.connect()
-        await host.ask("create", "joined", maxPlayers=2)
-        self.raw_member({"op": "joinRandom"})
-        await host.until("entered")
-        for _ in range(40):
-            await host.send("call", view=1, method="Talk", args=["x" * 16000], target="others")
-        await host.until("memberLeft")
+        self.raw_member({"op": "create", "maxPlayers": 5})
         await self.until_health(1, 1)
-        self.assertRegex("\n".join(self.record()), r"^closed #2 127\.0\.0\.1:\d+: too much unread output$")
+        talkers = [await self.connect() for _ in range(4)]
+        for talker in talkers:
+            await talker.ask("joinRandom", "joined")
+        # Each keeps to its own budget; together they send the reader far more than it may leave unread.
+        for _ in range(8):
+            for talker in talkers:
+                await talker.send("call", view=1, method="Talk", args=["x" * 16000], target="master")
+        await talkers[0].until("memberLeft")
+        await self.until_health(4, 1)
+        self.assertRegex("\n".join(self.record()), r"^closed #1 127\.0\.0\.1:\d+: too much unread output$")
 
     async def test_running_out_of_descriptors_neither_spins_nor_ends_the_server(self):
         def cpu_seconds():
