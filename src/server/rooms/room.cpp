@@ -25,13 +25,13 @@ bool Room::IsJoinable() const {
   return open && visible && std::ssize(members) < maxPlayers && (!plugin || plugin->AdmitsMembers());
 }
 
-int Room::Add(Peer& peer, const std::string& nickname, std::string label) {
+int Room::Add(Peer& peer, const std::string& nickname, const std::string& label) {
   const bool created = members.empty();
   const rooms::Member member{++lastActor, nickname};
   if (created) master = member.actor;
   Broadcast(wire::Entered{member});
   members.push_back(member);
-  links.push_back({&peer, std::move(label)});
+  links.push_back({&peer, &label});
   Deliver(links.back(), wire::Encode(wire::Joined{name, created, member.actor, master, maxPlayers, members,
                                                   properties, open, visible}));
   return member.actor;
@@ -99,7 +99,7 @@ void Room::Announce(unsigned char code, std::string text) {
 }
 
 void Room::Drop(int sender, std::string_view why, Time now) {
-  outlet.record.Write("dropped " + links[PlaceOf(sender)].label + ": " + std::string(why), now);
+  outlet.record.Write("dropped " + *links[PlaceOf(sender)].label + ": " + std::string(why), now);
 }
 
 void Room::Broadcast(const wire::Reply& reply, int except) {

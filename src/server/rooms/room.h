@@ -36,8 +36,9 @@ class Room {
   // The properties that a random join can ask for: those listed at the start that are set.
   const rooms::Properties& Listed() const { return listedProperties; }
 
-  // Returns the new member's actor number. The label names the member's connection in the record.
-  int Add(Peer& peer, const std::string& nickname, std::string label);
+  // Returns the new member's actor number. The label names the member's connection in the record; it is the
+  // connection's own, and must stay until the member is removed.
+  int Add(Peer& peer, const std::string& nickname, const std::string& label);
   void Remove(int actor);
 
   // Both return false, and change nothing, when the room cannot allow it.
@@ -60,7 +61,7 @@ class Room {
   static constexpr int kNobody = 0;
   struct Link {
     Peer* peer;
-    std::string label;
+    const std::string* label;
   };
 
   void Broadcast(const rooms::wire::Reply& reply, int except = kNobody);
