@@ -45,16 +45,15 @@ void RoomService::Open(Peer& peer, std::string_view address, Time now) {
 }
 
 void RoomService::CountFrames(Peer& peer, std::size_t frames, Time now) {
-  const auto found = connections.find(&peer);
-  if (found != connections.end())
-    Charge(found->second, static_cast<Time::rep>(frames) * kFrameInterval, kTooManyFrames, now);
+  if (const auto found = connections.find(&peer); found != connections.end())
+    ChargeFrames(found->second, frames, now);
 }
 
 void RoomService::Receive(Peer& peer, std::string_view frame, Time now) {
-  CountFrames(peer, 1 + frame.size() / kReceivedBytesPerFrame, now);
   const auto found = connections.find(&peer);
   if (found == connections.end()) return;
   Connection& from = found->second;
+  if (!ChargeFrames(from, 1 + frame.size() / kReceivedBytesPerFrame, now)) return;
 
   const std::optional<wire::Request> request = wire::DecodeRequest(frame);
   if (!request) return Expel(from, "not a message", now);
@@ -219,10 +218,16 @@ void RoomService::Refile(RoomId id) {
   if (empty) rooms.erase(id);
 }
 
-void RoomService::Charge(Connection& connection, Time cost, std::string_view reason, Time now) {
+bool RoomService::Charge(Connection& connection, Time cost, std::string_view reason, Time now) {
   Time& clock = connection.rateClock;
   clock = std::max(clock, now) + cost;
-  if (clock - now > (kFrameBurst + 1) * kFrameInterval) Expel(connection, reason, now);
+  if (clock - now <= (kFrameBurst + 1) * kFrameInterval) return true;
+  Expel(connection, reason, now);
+  return false;
+}
+
+bool RoomService::ChargeFrames(Connection& connection, std::size_t frames, Time now) {
+  return Charge(connection, static_cast<Time::rep>(frames) * kFrameInterval, kTooManyFrames, now);
 }
 
 void RoomService::Expel(Connection& connection, std::string_view reason, Time now) {

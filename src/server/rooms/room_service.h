@@ -81,8 +81,9 @@ class RoomService {
   // Brings the indexes up to date after anything happened in the room, and removes it when it is empty.
   void Refile(RoomId id);
   // Charges the connection for frames it sent or made the server send, and closes it when it is over its
-  // budget.
-  void Charge(Connection& connection, Time cost, std::string_view reason, Time now);
+  // budget; false then, when `connection` is gone.
+  bool Charge(Connection& connection, Time cost, std::string_view reason, Time now);
+  bool ChargeFrames(Connection& connection, std::size_t frames, Time now);
   void Expel(Connection& connection, std::string_view reason, Time now);
 
   PluginFactory plugins;
