@@ -1,12 +1,16 @@
 #include "cardkit/dialogs/confirmation_panel.h"
 
 #include "platform/engine/core/log.h"
+#include "platform/ui/back_key_route.h"
 
 namespace kelvor {
 
 void ConfirmationPanel::OnWake() {
-  if (!ClaimInstance()) node().Destroy();
+  if (!ClaimInstance()) return node().Destroy();
   HideConfirmationPanel();
+  // The back key answers a question as its second button does.
+  Use<BackKeyRoute>().Add(*this, *ContentHolder,
+                          {[this] { return _buttonInput; }, [this] { negativeBtn->OnClick.Raise(); }});
 }
 
 void ConfirmationPanel::OnUpdate() {

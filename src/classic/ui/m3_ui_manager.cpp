@@ -18,24 +18,20 @@ void M3UIManager::Init() {
                 {player3Card, player3Avater, player3Name, player3Score, player3Rank, player3Border},
                 {player4Card, player4Avater, player4Name, player4Score, player4Rank, player4Border}};
   HideAllCards();
+  rulezPanel->Require<RulesPanel>().onBackKey = [this] { CloseRulesByBackKey(); };
 }
 
+// Whatever is open over the table has taken the key before this sees it.
 void M3UIManager::OnUpdate() {
-  if (Use<Input>().BackPressed()) OnBackKey();
+  if (Use<Input>().BackPressed()) ShowExitWindow();
 }
 
-void M3UIManager::OnBackKey() {
-  const Ref<ConfirmationPanel> dialog = ConfirmationPanel::instance();
-  if (rulesBootup_) {
-    // The first-run form has only its okay button, which also starts the game.
-    const bool bootup = *rulesBootup_;
-    HideHowToPlay(bootup);
-    if (bootup) StartGame();
-  } else if (dialog && dialog->IsAsking()) {
-    dialog->HideConfirmationPanel();
-  } else {
-    ShowExitWindow();
-  }
+void M3UIManager::CloseRulesByBackKey() {
+  if (!rulesBootup_) return;
+  // The first-run form has only its okay button, which also starts the game.
+  const bool bootup = *rulesBootup_;
+  HideHowToPlay(bootup);
+  if (bootup) StartGame();
 }
 
 void M3UIManager::ShowHowToPlay(bool bootup) {

@@ -52,8 +52,8 @@ class M3UIManager : public Component, public SingleInstance<M3UIManager> {
   void OnWake() override { BecomeInstance(); }
   void OnStart() override { Init(); }
   void OnUpdate() override;
-  // Closes the rules as their button would, or takes back the exit question, or else asks it.
-  void OnBackKey();
+  // As the button of the form that shows.
+  void CloseRulesByBackKey();
   void Init();
   void HideAllCards();
   static void Highlight(const M3Player& _m3Player, const SCORE_CARD& _scoreCard);

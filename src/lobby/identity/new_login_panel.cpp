@@ -4,6 +4,7 @@
 #include "lobby/identity/delay_call.h"
 #include "lobby/identity/login_manager.h"
 #include "platform/services/device.h"
+#include "platform/ui/back_key_route.h"
 #include "shell/ui/toast_notification.h"
 
 namespace kelvor::IdentityAndSocial {
@@ -17,6 +18,12 @@ bool IsOnline() {
 }
 
 }  // namespace
+
+// The back key lets the player in as a guest: the way past the panel that asks nothing.
+void NewLoginPanel::OnStart() {
+  tempLock = false;
+  Use<BackKeyRoute>().Add(*this, {[this] { return fade_.IsOpen(); }, [this] { OnClickGuest(); }});
+}
 
 void NewLoginPanel::Show() {
   fade_.Open(this, *panel);

@@ -21,7 +21,7 @@ class NewLoginPanel : public Component, public SingleInstance<NewLoginPanel> {
 
  private:
   void OnWake() override { BecomeInstance(); }
-  void OnStart() override { tempLock = false; }
+  void OnStart() override;
   void EnterAsGuest();
   void FallBackToGuest();
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "lobby/chips/chip_system.h"
-#include "lobby/menu/lobby_windows.h"
 #include "lobby/wheel/spin_system.h"
 #include "platform/engine/host/input.h"
 #include "shell/game/game_manager.h"
@@ -27,7 +26,7 @@ void KelvorMenu::OnStart() {
 }
 
 void KelvorMenu::OnUpdate() {
-  if (Use<Input>().BackPressed() && !LobbyWindows::CloseTopmost()) LoadLobbyScene();
+  if (Use<Input>().BackPressed()) LoadLobbyScene();
 }
 
 void KelvorMenu::LoadSinglePlayerScene() {

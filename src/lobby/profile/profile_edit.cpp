@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/core/log.h"
+#include "platform/ui/back_key_route.h"
 #include "platform/ui/image.h"
 
 namespace kelvor::KelvorExtras {
@@ -19,6 +20,7 @@ void ProfileEdit::OnStart() {
   container->SetLocalPosition({});
   panel->SetActive(false);
   InitProfilePicBtnCallbacks();
+  Use<BackKeyRoute>().Add(*this, {[this] { return IsOpen(); }, [this] { OnClickCancel(); }});
 }
 
 void ProfileEdit::GetEditedProfile(const std::vector<Sprite>& pictures, int defaultIndex,

@@ -1,6 +1,7 @@
 #include "lobby/rewards/coin_collector.h"
 
 #include "lobby/rewards/coin_collect_animator.h"
+#include "platform/ui/back_key_route.h"
 
 namespace kelvor::KelvorExtras {
 namespace {
@@ -9,6 +10,13 @@ constexpr float kBounceSeconds = 1;
 constexpr float kBounceFromScale = 0.1f;
 
 }  // namespace
+
+// The back key collects, as the one button does.
+void CoinCollector::OnStart() {
+  panel->SetActive(false);
+  Use<BackKeyRoute>().Add(
+      *this, {[this] { return presenting_ && fade_.IsOpen(); }, [this] { collectButton->OnClick.Raise(); }});
+}
 
 void CoinCollector::CollectCoin(int amount, Callback<bool> callback, std::string caption) {
   StartRoutine(Present(amount, std::move(callback), std::move(caption)));

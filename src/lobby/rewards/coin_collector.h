@@ -29,7 +29,7 @@ class CoinCollector : public Component, public SingleInstance<CoinCollector> {
 
  private:
   void OnWake() override { BecomeInstance(); }
-  void OnStart() override { panel->SetActive(false); }
+  void OnStart() override;
   Routine Present(int amount, Callback<bool> callback, std::string caption);
   Tween FadeIn() { return fade_.Open(this, *panel); }
   void FadeOut(Action hidden) { fade_.Close(this, *panel, std::move(hidden)); }

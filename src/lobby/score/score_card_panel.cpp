@@ -1,5 +1,7 @@
 #include "lobby/score/score_card_panel.h"
 
+#include "platform/ui/back_key_route.h"
+
 namespace kelvor::KelvorExtras {
 
 void ScoreCardVisual::Set(const ScoreCardData& data) const {
@@ -9,15 +11,22 @@ void ScoreCardVisual::Set(const ScoreCardData& data) const {
   scoreText->SetText(std::to_string(data.score));
 }
 
+void ScoreCardPanel::OnStart() {
+  panel->SetActive(false);
+  Use<BackKeyRoute>().Add(*this, {[this] { return shown_; }, [this] { OnClickOkey(); }});
+}
+
 void ScoreCardPanel::Show(const ScoreCardData& first, const ScoreCardData& second, bool isWin) {
   VFX->SetActive(false);
   panel->SetActive(true);
+  shown_ = true;
   Pop(kHidden, kShown).OnComplete([this, isWin] { VFX->SetActive(isWin); });
   card01.Set(first);
   card02.Set(second);
 }
 
 void ScoreCardPanel::Hide() {
+  shown_ = false;
   Pop(kShown, kHidden).OnComplete([this] {
     panel->SetActive(false);
     OnScoreCardCloseObservers.Raise();

@@ -50,9 +50,11 @@ class ScoreCardPanel : public Component, public SingleInstance<ScoreCardPanel> {
   };
   static constexpr Pose kHidden{0, 0.1f};
   static constexpr Pose kShown{1, 1};
+  // From a showing until the next hiding begins.
+  bool shown_ = false;
 
   void OnWake() override { BecomeInstance(); }
-  void OnStart() override { panel->SetActive(false); }
+  void OnStart() override;
   Tween Pop(Pose from, Pose to);
 };
 

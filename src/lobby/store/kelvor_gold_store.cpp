@@ -1,6 +1,7 @@
 #include "lobby/store/kelvor_gold_store.h"
 
 #include "lobby/analytics/km3_analytics.h"
+#include "platform/ui/back_key_route.h"
 
 namespace kelvor::KelvorExtras {
 namespace {
@@ -31,6 +32,7 @@ void KelvorGoldStore::OnStart() {
   for (const auto& tile : AllCardContents) {
     tile->OnContentClick.Add(this, [this](StoreContent& clicked) { CARDContentClickSintner(clicked); });
   }
+  Use<BackKeyRoute>().Add(*this, {[this] { return IsOpen(); }, [this] { CloseStoreLayer(); }});
   PanelRoot->SetActive(true);
   Delay(kRefreshDelay, [this] { LateInit(); });
   Delay(kRefreshDelay, [this] { LateDeactivate(); });

@@ -8,6 +8,7 @@
 #include "lobby/effects/km3mp_console.h"
 #include "lobby/rewards/coin_collector.h"
 #include "platform/engine/values/random.h"
+#include "platform/ui/back_key_route.h"
 #include "shell/ui/toast_notification.h"
 
 namespace kelvor::KelvorExtras {
@@ -34,6 +35,8 @@ void SpinSystem::OnStart() {
   SetSpinCounter(SpinCounter());
   ReCalculateState();
   Init(false);
+  // While it turns, the closing is ignored and the key with it.
+  Use<BackKeyRoute>().Add(*this, {[this] { return IsOpen() || Ingage; }, [this] { Init(false); }});
 }
 
 void SpinSystem::OnUpdate() {
@@ -57,7 +60,17 @@ void SpinSystem::Init(bool active) {
 }
 
 void SpinSystem::Shut() {
+  if (spin_.IsRunning()) StopSpin();
   if (!Ingage) fade_.Shut(this, *panel);
+}
+
+void SpinSystem::StopSpin() {
+  spin_.Stop();
+  tween::KillByTarget(spinningWheel);
+  tween::KillByTarget(spinner);
+  if (std::exchange(landed_, false)) SetSpinPending(true);
+  engage = Ingage = false;
+  ReCalculateState();
 }
 
 void SpinSystem::SetCurrentState(SpinState state) {
@@ -74,7 +87,7 @@ void SpinSystem::ReCalculateState() {
 void SpinSystem::OnSpinButtonClick() {
   if (std::exchange(engage, true)) return;
   KM3Analytics::SpinButtonClick();
-  StartRoutine(Spin());
+  spin_ = StartRoutine(Spin());
 }
 
 Routine SpinSystem::Spin() {
@@ -86,11 +99,12 @@ Routine SpinSystem::Spin() {
   const int chips = GetPieChartValue();
   Utils::KM3MPConsole::Out("You get: " + std::to_string(chips));
   CountSpin();
+  landed_ = true;
   JoltPointer().OnComplete([this] { Ingage = false; });
   co_await Seconds(kRestSeconds);
 
   // One long frame can end the rest before the jolt.
-  engage = Ingage = false;
+  engage = Ingage = landed_ = false;
   Init(false);
   CoinCollector::instance()->CollectCoin(
       chips, {this, [this, chips](bool collected) { PayOut(chips, collected); }}, "SPIN REWARD");

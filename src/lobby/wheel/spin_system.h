@@ -35,7 +35,8 @@ class SpinSystem : public Component, public SingleInstance<SpinSystem>, public S
 
   // Opens or closes the window, unless the wheel is turning.
   void Init(bool active);
-  // Closes it without the fade, unless it is turning.
+  // Closes it without the fade. A spin under way stops where it is and pays nothing; one that has already
+  // been counted is given back.
   void Shut();
   bool IsOpen() const { return fade_.IsOpen(); }
   void OnSpinButtonClick();
@@ -56,6 +57,7 @@ class SpinSystem : public Component, public SingleInstance<SpinSystem>, public S
 
   void ReCalculateState();
   Routine Spin();
+  void StopSpin();
   Tween JoltPointer();
   void CountSpin();
   void PayOut(int chips, bool collected);
@@ -65,6 +67,9 @@ class SpinSystem : public Component, public SingleInstance<SpinSystem>, public S
   bool engage = false;
   // The disc or the pointer is moving.
   bool Ingage = false;
+  RoutineHandle spin_;
+  // The disc has come to rest and the spin is counted, but its reward not yet offered.
+  bool landed_ = false;
   WindowFade fade_;
 };
 

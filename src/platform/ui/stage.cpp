@@ -24,8 +24,9 @@ void EachVisual(const Node& node, Function function) {
 
 }  // namespace
 
-void Stage::Collect(unsigned roles) {
+void Stage::Collect(unsigned roles, bool hidden) {
   entries_.clear();
+  hidden_ = hidden;
   const DrawState top{.clip = Use<Screen>().CanvasRect()};
   for (const auto& root : Use<Scenes>().Roots()) Collect(*root, top, roles);
   const auto depth = [](const Entry& entry) { return std::pair(entry.state.layer, entry.state.order); };
@@ -33,13 +34,15 @@ void Stage::Collect(unsigned roles) {
 }
 
 void Stage::Collect(Node& node, DrawState state, unsigned roles) {
-  if (!node.IsActiveInHierarchy() || std::abs(node.ToCanvas().Determinant()) < kInvisibleArea) return;
+  if (!node.IsActiveInHierarchy() || (!hidden_ && std::abs(node.ToCanvas().Determinant()) < kInvisibleArea))
+    return;
   bool wanted = roles == 0;
   EachVisual(node, [&](const Visual& visual) {
     if (visual.Has(Visual::kAffects)) visual.Affect(state);
     wanted |= visual.Has(static_cast<Visual::Role>(roles));
   });
-  if (roles == Visual::kTakesPointer ? !state.takesPointer : state.alpha < kInvisibleAlpha) return;
+  if (roles == Visual::kTakesPointer ? !state.takesPointer : !hidden_ && state.alpha < kInvisibleAlpha)
+    return;
   if (wanted) entries_.push_back({&node, state});
   for (int i = 0; i < node.ChildCount(); ++i) Collect(node.ChildAt(i), state, roles);
 }
@@ -87,6 +90,15 @@ std::vector<Ref<Node>> Stage::ShownObjects(const std::function<bool(const Node&)
     if (!faded && bounds.Size() != Vec2{} && state.clip.Overlaps(bounds)) shown.emplace_back(node);
   }
   return shown;
+}
+
+std::vector<Ref<Node>> Stage::InDrawingOrder(const std::function<bool(const Node&)>& wanted) {
+  Collect(0, true);
+  std::vector<Ref<Node>> found;
+  for (const Entry& entry : entries_) {
+    if (wanted(*entry.node)) found.emplace_back(entry.node);
+  }
+  return found;
 }
 
 }  // namespace kelvor

@@ -26,6 +26,8 @@ class Stage : public AppState {
   // The objects that are active, on the canvas and not faded or scaled to nothing, back to front; with
   // `wanted`, only those that it picks.
   std::vector<Ref<Node>> ShownObjects(const std::function<bool(const Node&)>& wanted = {});
+  // The active objects that `wanted` picks, back to front, also those faded or scaled to nothing.
+  std::vector<Ref<Node>> InDrawingOrder(const std::function<bool(const Node&)>& wanted);
 
   Ripple ripple;
 
@@ -36,11 +38,13 @@ class Stage : public AppState {
   };
 
   // Lists, in drawing order, the objects that have a component in one of `roles`; with none, all objects.
-  void Collect(unsigned roles);
+  // Only those that show, unless `hidden`.
+  void Collect(unsigned roles, bool hidden = false);
   void Collect(Node& node, DrawState state, unsigned roles);
 
   std::vector<Entry> entries_;
   DrawList list_;
+  bool hidden_ = false;
 };
 
 }  // namespace kelvor

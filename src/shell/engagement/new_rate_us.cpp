@@ -5,6 +5,7 @@
 #include "platform/engine/values/date_text.h"
 #include "platform/services/device.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/back_key_route.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -27,6 +28,8 @@ void NewRateUs::OnWake() {
   for (int i = 0; i < std::ssize(StarButtonList); ++i)
     StarButtonList[i]->OnClick.Add(this, [this, i] { StarButton(i); });
   StarButton(kNoStar);
+  Use<BackKeyRoute>().Add(
+      *this, {[this] { return canvasGroup->interactable; }, [this] { CloseButton->OnClick.Raise(); }});
 }
 
 void NewRateUs::OnStart() {

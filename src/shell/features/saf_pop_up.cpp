@@ -1,6 +1,7 @@
 #include "shell/features/saf_pop_up.h"
 
 #include "platform/services/device.h"
+#include "platform/ui/back_key_route.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -9,6 +10,14 @@
 namespace kelvor {
 
 using StandaloneFeatrues::SAFManager;
+
+void SAFPopUp::OnWake() {
+  Use<BackKeyRoute>().Add(*this, {[] { return true; },
+                                  [this] {
+                                    if (m_CancelableButton && m_CancelableButton->node().IsActive())
+                                      m_CancelableButton->OnClick.Raise();
+                                  }});
+}
 
 void SAFPopUp::Show(Sprite _logo, std::string _title, std::string _message, std::string _url,
                     bool _cancelable, Action _showCallBack, Action _hideCallback) {

@@ -28,6 +28,10 @@ class SAFPopUp : public Component {
                     bool _cancelable, Action _showCallBack = {}, Action _hideCallback = {});
   virtual void Hide(Action _callBack = {});
   void LinkButtonPress();
+
+ private:
+  // It shows while its object is active; the back key does what its close button does, if it has one.
+  void OnWake() override;
 };
 
 }  // namespace kelvor

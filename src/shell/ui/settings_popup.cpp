@@ -4,6 +4,7 @@
 #include "platform/engine/host/application.h"
 #include "platform/engine/host/screen.h"
 #include "platform/services/device.h"
+#include "platform/ui/back_key_route.h"
 #include "shell/game/game_manager.h"
 #include "shell/settings/global_settings.h"
 
@@ -22,7 +23,9 @@ void SetShown(const Ref<Component>& control, bool shown) {
 }  // namespace
 
 void SettingsPopup::OnWake() {
-  if (!ClaimInstance()) node().Destroy();
+  if (!ClaimInstance()) return node().Destroy();
+  Use<BackKeyRoute>().Add(
+      *this, {[this] { return shown_; }, [this] { BackButton ? BackButton->OnClick.Raise() : Hide(); }});
 }
 
 void SettingsPopup::OnStart() {

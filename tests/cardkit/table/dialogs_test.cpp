@@ -20,6 +20,7 @@ class Dialogs : public Journey {
  protected:
   Dialogs() {
     LaunchToLobby();
+    EnterAsGuest();
     Use<Scenes>().Unload("lobby_scene");
     app->Wait(1);
   }
@@ -146,13 +147,18 @@ TEST_F(BackKey, AsksWhatSuitsWhereThePlayerIsAndAYesLeavesOnePressThatOnlyCloses
   EXPECT_FALSE(Use<Application>().quitRequested);
 }
 
-TEST_F(BackKey, TakesTheQuestionOfAnotherAskerAndThenTheDialogAway) {
-  ConfirmationPanel::instance()->ShowConfirmationPanel("Sure?", {&lifetime, [] {}});
+// Another asker's question is answered as its second button does, and so its asker hears the answer, before
+// the handler asks its own.
+TEST_F(BackKey, AnswersTheQuestionOfAnotherAskerAsItsSecondButtonThenAsks) {
+  int no = 0;
+  ConfirmationPanel::instance()->ShowConfirmationPanel("Sure?", {&lifetime, [] {}},
+                                                       {&lifetime, [&] { ++no; }});
   app.Until("Sure?", 1);
+  PressAway("Sure?");
+  EXPECT_EQ(no, 1);
+  EXPECT_FALSE(app.Shows("Exit Game ?"));
   Press("Exit Game ?");
-  EXPECT_FALSE(app.Shows("Sure?"));
   PressAway("Exit Game ?");
-  EXPECT_FALSE(app.Shows("Sure?"));
 }
 
 }  // namespace

@@ -136,6 +136,26 @@ TEST_F(ClassicJourney, TheBackKeyClosesTheRulesAndTakesBackItsOwnQuestion) {
   LeaveByBackKey();
 }
 
+// Asked before the first-run rules come up, the question stays over them: the key takes the question back
+// first, then does what the rules' button does, and the game begins with nothing over it.
+TEST_F(ClassicJourney, AQuestionAskedBeforeTheFirstRulesIsTakenBackBeforeThem) {
+  LaunchToMenu();
+  OpenClassic();
+  app->Back();
+  app->Until("yes", 1);
+  app->Until("ok");
+  app->Wait(0.5);
+  app->Back();
+  app->UntilGone("yes", 1);
+  app->Wait(0.5);
+  EXPECT_TRUE(app->Shows("ok"));
+  app->Back();
+  app->UntilGone("rules panel", 1);
+  ASSERT_TRUE(player->AwaitTurn());
+  EXPECT_FALSE(app->Shows("yes"));
+  EXPECT_THAT(Use<Scenes>().LoadedNames(), ElementsAre(scenes::kPersistent, scenes::kClassic));
+}
+
 TEST_F(ClassicJourney, TheTableFitsBesideABanner) {
   LaunchToTable();
   for (const Insets banner : {Insets{.bottom = 140}, Insets{.top = 140}}) {

@@ -116,7 +116,8 @@ TEST_F(Screens, TheBackKeyReloadsTheLobbyAndPressesDoNotPileUp) {
   }
   app->Wait(2);
   EXPECT_FALSE(app->Shows("loading screen"));
-  CollectReward();
+  // One of them collected the reward, as its button does.
+  EXPECT_FALSE(app->Shows("reward"));
   EXPECT_EQ(Chips(), 3500);
 
   const Ref<Node> before = app->Find("play");

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <set>
 
+#include "cardkit/dialogs/confirmation_panel.h"
 #include "journeys/match3/match3_journey.h"
 #include "lobby/chips/chip_system.h"
 #include "match3/game/km3_game_play_loop.h"
@@ -193,6 +194,32 @@ TEST_F(Match3Journey, TheRulesOpenFromTheSettingsAndLeavingCanBeDeclined) {
   EXPECT_EQ(player->Board().size(), 5u);
 }
 
+// Over the table the key closes what is open, as its own button does, and asks to leave only when nothing is.
+TEST_F(Match3Journey, TheBackKeyClosesWhatIsOpenBeforeItAsksToLeave) {
+  LaunchToFirstTurn();
+  const std::pair<std::vector<const char*>, const char*> openings[] = {
+      {{"settings"}, "main menu"},
+      {{"settings", "rules"}, "rules window"},
+      {{"back"}, ConfirmationPanel::DEFAULT_QUIT_MESSAGE}};
+  for (const auto& [buttons, shows] : openings) {
+    SCOPED_TRACE(shows);
+    for (const char* button : buttons) app->TapWhenReady(button, 3);
+    app->Until(shows, 1);
+    app->Back();
+    app->UntilGone(shows, 1);
+    app->Wait(1);
+    EXPECT_FALSE(app->Shows("Close Game ?"));
+  }
+  app->Back();
+  app->Until("Close Game ?", 1);
+  app->Back();
+  app->UntilGone("Close Game ?", 1);
+  app->Wait(1);
+  player->PlayBest();
+  app->Wait(1);
+  EXPECT_EQ(player->Board().size(), 5u);
+}
+
 // Whatever is under way must end with the scene; the fixture and the sanitizers judge.
 TEST_F(Match3Journey, TheSceneCanBeLeftInAnyPhase) {
   const auto leaveAtOnce = [&] { DurvKit::GameManagementSystem::GameManager::instance()->GoToLobby(); };
@@ -226,8 +253,8 @@ TEST_F(Match3Journey, TheSceneCanBeLeftInAnyPhase) {
   ASSERT_TRUE(player->AwaitTurn());
   InScene<KM3UIManager>().ShowScore(InScene<KM3GamePlayLoop>().m_AllPlayers);
   app->Wait(1);
+  // The key does what the result's button does, which leads to the lobby.
   app->Back();
-  app->TapWhenReady("Yes");
   ArriveIn(scenes::kLobby);
   app->UntilGone("score card", 1);
   OpenTable();
