@@ -1,7 +1,6 @@
 #include "platform/ui/back_key_route.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "platform/engine/host/input.h"
 #include "platform/engine/scene/node.h"
@@ -37,8 +36,9 @@ void BackKeyRoute::Pump() {
   const std::vector<Ref<Node>> stack = Stack(open);
   if (stack.empty()) return;
   // Of two answers on one object, the later one stands above.
-  const auto top = std::ranges::find(open | std::views::reverse, stack.back().Get(),
-                                     [](const Entry* entry) { return entry->place.Get(); });
+  const auto top = std::find_if(open.rbegin(), open.rend(), [&stack](const Entry* entry) {
+    return entry->place.Get() == stack.back().Get();
+  });
   input.ConsumeBack();
   // A copy: the answer may open or close others, and so change the route.
   const Action onBack = (*top)->answer.onBack;
