@@ -98,6 +98,23 @@ TEST_F(Matchmaking, AGuestIsAskedToLogInUntilItDoesOrGoesBack) {
   EXPECT_TRUE(player->AwaitTurn());
 }
 
+// On the login panel the key lets the player in as a guest, and the question comes again; there it does what
+// "Back" does.
+TEST_F(Matchmaking, TheBackKeyTakesTheGuestPastTheLoginAndThenGoesBack) {
+  OpenAsGuest(&Catalogue::online);
+  app->Until("You must login to continue!");
+  app->TapWhenReady("yes");
+  app->Until("login panel");
+  app->Wait(1);
+  app->Back();
+  app->UntilGone("login panel", 1);
+  app->Until("You must login to continue!", 3);
+  app->Wait(1);
+  app->Back();
+  ArriveIn(scenes::kLobby, 3);
+  EXPECT_EQ(Server().ConnectionsOpened(), 0);
+}
+
 TEST_F(Matchmaking, AnOpponentWhosePictureDoesNotComeIsRevealedWithTheDefault) {
   LaunchLoggedIn();
   puppet.emplace(Server(), "Pia");
