@@ -1,10 +1,12 @@
 # Sourced by ./play, ./check and .ci/run: the Debian 12 packages that each needs, and how to get them.
 
+# The X server's core fonts (xfonts-base) are for the box that says why the game cannot start: it draws its text
+# with them, and without them it never shows.
 play_packages=(
   g++ cmake ninja-build ccache mold pkgconf python3 ca-certificates
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libcurl4-openssl-dev libboost1.81-dev
   nlohmann-json3-dev libfmt-dev libcli11-dev libutf8proc-dev librsvg2-bin netpbm fonts-lato fonts-dejavu-core
-  fonts-droid-fallback
+  fonts-droid-fallback xfonts-base
 )
 check_packages=("${play_packages[@]}" clang-format libgtest-dev libgmock-dev python3-websockets)
 measure_packages=("${play_packages[@]}" libbenchmark-dev xvfb xdotool)

@@ -27,8 +27,10 @@ class Courier final : public Service {
 
  private:
   void Pump() override;
+  void StopDelivering() override;
   void Work(std::stop_token stop);
 
+  const Delivery delivery_;
   ActionQueue waiting_;
   std::mutex mutex_;
   std::condition_variable_any wake_;

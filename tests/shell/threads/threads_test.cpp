@@ -189,5 +189,70 @@ TEST_F(ServiceThreads, TheHouseNetworkPaysWatchedAdvertisementsWhileBannersComeA
   EXPECT_EQ(log.Count("Exception"), 0);
 }
 
+// What the courier's thread and a service at the end tell each other. Any news wakes whoever waits.
+struct EndWatch {
+  void Tell(std::atomic<int>& what) {
+    ++what;
+    ++news;
+    news.notify_all();
+  }
+  template <class Condition>
+  void WaitUntil(Condition condition) {
+    for (int seen = news; !condition(); seen = news) news.wait(seen);
+  }
+
+  std::atomic<bool> receiverGone = false;
+  std::atomic<int> deliveries = 0, lateDeliveries = 0, threadsEnded = 0, news = 0;
+};
+
+// At the end of a thread that has delivered.
+struct ThreadEnd {
+  ~ThreadEnd() { watch->Tell(watch->threadsEnded); }
+  std::shared_ptr<EndWatch> watch;
+};
+
+// Delivers to the receiver and posts the next delivery, so that the courier's thread is never idle.
+struct Relay {
+  void operator()() const {
+    thread_local const ThreadEnd end{watch};
+    if (watch->receiverGone) return watch->Tell(watch->lateDeliveries);
+    watch->Tell(watch->deliveries);
+    courier->Post(*this);
+  }
+
+  Courier* courier;
+  std::shared_ptr<EndWatch> watch;
+};
+
+// As it goes, it holds the end up until the courier's thread has either ended or delivered once more: without
+// a sleep or a timer, a thread that lives on past it is always caught.
+struct Receiver final : Service {
+  explicit Receiver(std::shared_ptr<EndWatch> watch) : watch_(std::move(watch)) {}
+  ~Receiver() override {
+    watch_->receiverGone = true;
+    watch_->WaitUntil([this] { return watch_->threadsEnded > 0 || watch_->lateDeliveries > 0; });
+  }
+
+ private:
+  std::shared_ptr<EndWatch> watch_;
+};
+
+TEST(TheEnd, NoDeliveryReachesAServiceThatIsGone) {
+  for (const bool quits : {true, false}) {
+    const auto watch = std::make_shared<EndWatch>();
+    {
+      Engine engine;
+      Courier& courier = Provide<Courier>(Delivery::OwnThread);
+      Provide<Receiver>(watch);
+      courier.Post(Relay{&courier, watch});
+      watch->WaitUntil([&] { return watch->deliveries > 0; });
+      engine.RunFrame(0.1);
+      if (quits) engine.Quit();
+    }
+    EXPECT_EQ(watch->lateDeliveries, 0) << (quits ? "after the quit" : "without a quit");
+    EXPECT_EQ(watch->threadsEnded, 1);
+  }
+}
+
 }  // namespace
 }  // namespace kelvor

@@ -33,6 +33,8 @@ void Registry::Store(std::size_t slot, std::shared_ptr<void> object, Service* se
 }
 
 void Registry::Clear() {
+  // By index, since a service may make plain app state as it stops.
+  for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->StopDelivering();
   services_.clear();
   while (!owned_.empty()) {
     const std::shared_ptr<void> last = std::move(owned_.back());

@@ -29,6 +29,9 @@ class Service {
   virtual void OnFrameEnd() {}
   // Once, when the app quits normally, after the scenes have closed.
   virtual void OnQuit() {}
+  // Once at the end, quit or not, before any service is destroyed. A service whose own threads deliver to
+  // others stops them here, waiting for a delivery under way, so that none reaches a service that is gone.
+  virtual void StopDelivering() {}
 };
 
 // Marks plain app state: what the running app keeps for itself, of which there is one kind and which no host
@@ -36,7 +39,8 @@ class Service {
 // else is a service, which whoever sets the app up provides.
 struct AppState {};
 
-// One app's services and static state, by type. They are destroyed in the reverse order of their arrival.
+// One app's services and static state, by type. They are destroyed in the reverse order of their arrival,
+// once every service has stopped delivering.
 class Registry {
  public:
   Registry() = default;
