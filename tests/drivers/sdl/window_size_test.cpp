@@ -5,7 +5,8 @@
 namespace kelvor {
 namespace {
 
-// A window shrinks no further than where the captions read; a desktop too small for that keeps the start size.
+// A window shrinks no further than where the captions read; a desktop too small for that keeps the start
+// size.
 TEST(WindowSize, TheLeastSizeKeepsTheProportionsAndFitsTheDesktop) {
   const struct {
     WindowSize start;

@@ -16,7 +16,8 @@ float GroupOpacity(const Node& node) {
   return opacity;
 }
 
-// The welcome panel and the main menu take each other's place, watched frame by frame as the player sees them.
+// The welcome panel and the main menu take each other's place, watched frame by frame as the player sees
+// them.
 class Panels : public LobbyJourney {
  protected:
   void SetUp() override {

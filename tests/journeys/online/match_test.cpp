@@ -3,6 +3,7 @@
 #include "online/ui/km3mp_ui_manager.h"
 #include "support/online/online_journey.h"
 #include "support/services/fake_services.h"
+#include "support/table/notice_watch.h"
 
 namespace kelvor::test {
 namespace {
@@ -45,6 +46,8 @@ TEST_F(OnlineMatch, AgainstABotWithANameAndAFaceToTheScoreCardAndBack) {
   FakeAnalytics* analytics = nullptr;
   LaunchLoggedIn([&] { analytics = &Provide<AnalyticsService, FakeAnalytics>(); });
   PlayBot();
+  // Below the felt lie the logo and the rules' button.
+  std::optional<NoticeWatch> notices(*app);
   EXPECT_EQ(Chips(), kChipsAtTable);
   EXPECT_EQ(app->TextOf("player name"), "Ada");
   EXPECT_EQ(app->TextOf("opponent name"), Use<rooms::RoomClient>().CurrentRoom()->Property("Bot1Name"));
@@ -54,6 +57,8 @@ TEST_F(OnlineMatch, AgainstABotWithANameAndAFaceToTheScoreCardAndBack) {
   ExpectServersResult(*player, 0);
   EXPECT_THAT(wire->finalScores, ElementsAre(player->myPoints, player->theirPoints));
   EXPECT_EQ(wire->board.size(), 40u);
+  EXPECT_FALSE(notices->seen.empty());
+  notices.reset();
   EXPECT_EQ(Chips(), kChipsAtTable - 200);
   EXPECT_THAT(analytics->events,
               testing::IsSupersetOf({"kelvor_mp_game_start", "kelvor_mp_bot_start", "kelvor_match_lose",
