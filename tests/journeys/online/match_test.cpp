@@ -1,6 +1,8 @@
 // Online matches that run their course.
 #include "online/pieces/km3mp_board.h"
 #include "online/ui/km3mp_ui_manager.h"
+#include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
 #include "support/online/online_journey.h"
 #include "support/services/fake_services.h"
 #include "support/table/notice_watch.h"
@@ -162,6 +164,21 @@ TEST_F(OnlineMatch, TwoPlayersSeeEachOtherAndEndAlikeThoughEveryFrameIsDelayed) 
   ExpectServersResult(*rivalPlayer, 1);
   EXPECT_EQ(Chips(), kChipsAtTable - 200);
   EXPECT_EQ(rivalPlayer->ShownNumber("chips"), kChipsAtTable + 400);
+}
+
+// The other side fetches the chosen portrait from the server, in place of the account's face.
+TEST_F(OnlineMatch, ThePortraitChosenInTheProfileIsTheFaceThatBothPlayersSee) {
+  constexpr int kSecondWoman = 3;
+  LaunchLoggedIn([] { Use<Preferences>().SetInt("KelvorGold_clientpic", kSecondWoman); });
+  LaunchRival();
+  PlayRival();
+  app->Wait(3);
+  app->engine();
+  const std::vector<std::uint8_t> chosen =
+      Use<PictureCodec>().Decode(ReadFile(Art("avatars/female_2")->file).value())->rgba;
+  EXPECT_TRUE(PictureIn(*app, "portrait")->rgba == chosen);
+  EXPECT_TRUE(PictureIn(*rival, "opponent portrait")->rgba == chosen);
+  EXPECT_FALSE(PictureIn(*app, "opponent portrait")->rgba == chosen);
 }
 
 TEST_F(OnlineMatch, WhatAMasterClientSaysAtTheTableWaitsForAMemberWhoseSceneLoadsLater) {
