@@ -22,11 +22,11 @@ void WindowFade::Shut(Owner owner, Node& window, Action closed) {
   fade_.Complete();
 }
 
-Tween WindowFade::Fade(const Owner& owner, Node& window, float from, float to) {
+Tween WindowFade::Fade(Owner owner, Node& window, float from, float to) {
   fade_.Complete();
   const Ref<CanvasGroup> group = window.GetInParents<CanvasGroup>();
   group->alpha = from;
-  if (!content) return fade_ = tween::Fade(owner, group, to, kSeconds);
+  if (!content) return fade_ = tween::Fade(std::move(owner), group, to, kSeconds);
   content->alpha = from;
   const bool opening = to > from;
   return fade_ = Sequence(owner)

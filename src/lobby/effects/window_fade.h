@@ -25,7 +25,7 @@ class WindowFade {
   bool IsOpen() const { return open_; }
 
  private:
-  Tween Fade(const Owner& owner, Node& window, float from, float to);
+  Tween Fade(Owner owner, Node& window, float from, float to);
 
   Tween fade_;
   bool open_ = false;
