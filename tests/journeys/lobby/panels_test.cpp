@@ -1,20 +1,10 @@
 #include "journeys/lobby/lobby_journey.h"
 #include "lobby/identity/login_manager.h"
-#include "platform/ui/visual.h"
 
 namespace kelvor::test {
 namespace {
 
 using IdentityAndSocial::LoginManager;
-
-// The opacity of the groups above the object and on it.
-float GroupOpacity(const Node& node) {
-  float opacity = 1;
-  for (const Node* at = &node; at; at = at->Parent()) {
-    if (const auto* group = at->Get<CanvasGroup>()) opacity *= group->alpha;
-  }
-  return opacity;
-}
 
 // The welcome panel and the main menu take each other's place, watched frame by frame as the player sees
 // them.
