@@ -1,4 +1,5 @@
 // Online matches that run their course.
+#include "lobby/profile/kelvor_gold_profile.h"
 #include "online/pieces/km3mp_board.h"
 #include "online/ui/km3mp_ui_manager.h"
 #include "platform/storage/files.h"
@@ -166,19 +167,38 @@ TEST_F(OnlineMatch, TwoPlayersSeeEachOtherAndEndAlikeThoughEveryFrameIsDelayed) 
   EXPECT_EQ(rivalPlayer->ShownNumber("chips"), kChipsAtTable + 400);
 }
 
-// The other side fetches the chosen portrait from the server, in place of the account's face.
+// The other side fetches the chosen portrait from the server, in place of the account's face. Two who chose
+// the same one still meet.
 TEST_F(OnlineMatch, ThePortraitChosenInTheProfileIsTheFaceThatBothPlayersSee) {
+  const auto choose = [](int portrait) {
+    return [portrait] { Use<Preferences>().SetInt("KelvorGold_clientpic", portrait); };
+  };
   constexpr int kSecondWoman = 3;
-  LaunchLoggedIn([] { Use<Preferences>().SetInt("KelvorGold_clientpic", kSecondWoman); });
-  LaunchRival();
+  LaunchLoggedIn(choose(kSecondWoman));
+  LaunchRival(choose(kSecondWoman));
   PlayRival();
   app->Wait(3);
   app->engine();
   const std::vector<std::uint8_t> chosen =
       Use<PictureCodec>().Decode(ReadFile(Art("avatars/female_2")->file).value())->rgba;
-  EXPECT_TRUE(PictureIn(*app, "portrait")->rgba == chosen);
-  EXPECT_TRUE(PictureIn(*rival, "opponent portrait")->rgba == chosen);
-  EXPECT_FALSE(PictureIn(*app, "opponent portrait")->rgba == chosen);
+  // Each was told of the other's profile, not of a bot's.
+  EXPECT_EQ(Use<rooms::RoomClient>().CurrentRoom()->Property("OpponentUrl"),
+            KelvorExtras::KelvorGoldProfile::instance()->ClientPicUrl());
+  for (Driver* side : {&*app, &*rival}) {
+    for (const char* seat : {"portrait", "opponent portrait"})
+      EXPECT_TRUE(PictureIn(*side, seat)->rgba == chosen);
+  }
+
+  rival.reset();
+  Quit();
+  options.seed += 1;
+  LaunchLoggedIn(choose(kSecondWoman));
+  LaunchRival(choose(kSecondWoman + 1));
+  PlayRival();
+  app->Wait(3);
+  EXPECT_TRUE(PictureIn(*app, "portrait")->rgba == PictureIn(*rival, "opponent portrait")->rgba);
+  EXPECT_TRUE(PictureIn(*rival, "portrait")->rgba == PictureIn(*app, "opponent portrait")->rgba);
+  EXPECT_FALSE(PictureIn(*app, "portrait")->rgba == PictureIn(*app, "opponent portrait")->rgba);
 }
 
 TEST_F(OnlineMatch, WhatAMasterClientSaysAtTheTableWaitsForAMemberWhoseSceneLoadsLater) {
