@@ -58,6 +58,7 @@ def main():
                                           ("female", people.FEMALE_AVATARS, women, FEMALE_FACES)):
         for number, person in enumerate(avatars, 1):
             save_centred(f"avatars/{prefix}_{number}", SIZE, portrait(person))
+            save_face(f"avatar_{prefix}_{number}.png", person)
         for number in range(1, count + 1):
             save_face(f"{prefix}_{number}.jpg", next(crowd))
     for number, person in enumerate([*people.MALE_AVATARS[:3], *people.FEMALE_AVATARS[:3]]):

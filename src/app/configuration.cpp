@@ -16,6 +16,7 @@ void Configuration::Fields(JsonFields& field) {
   field("remoteSettingsUrl", remoteSettingsUrl);
   field("remoteConfigUrl", remoteConfigUrl);
   field("facesUrl", facesUrl);
+  field("portraitsUrl", portraitsUrl);
   field("storeLink", storeLink);
   field("feedbackLink", feedbackLink);
   field("kitAdUnits", kitAdUnits);

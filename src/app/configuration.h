@@ -33,6 +33,8 @@ struct Configuration {
   std::string remoteConfigUrl = "/config.json";
   // Followed by an account's id and ".png".
   std::string facesUrl = "/faces/";
+  // Followed by the name of a portrait that players choose, such as "female_3", and ".png".
+  std::string portraitsUrl = "/avatars/";
   // Where a rating of four stars or more leads, and where a lower one.
   std::string storeLink = "https://example.org/kelvor";
   std::string feedbackLink = "https://example.org/kelvor/feedback";

@@ -136,7 +136,10 @@ class MatchMakingLobbyController : public rooms::RoomListener,
   void StartGame();
   void CallMembersToGame();
   bool IsAloneWithBot() const { return MemberCount() == 1 && CalledOnce_AddBotToRoom; }
-  void LobbyProfileSync(const std::string& playerName, const std::string& profilePic_url);
+  // Players may have chosen the same portrait, so only the member's own call tells its own profile coming
+  // back.
+  void LobbyProfileSync(const rooms::Member& sender, const std::string& playerName,
+                        const std::string& profilePic_url);
   void LoadGameScene(const rooms::Member& sender);
   void FinaleCheck(const rooms::Member& sender);
   void Permit(const rooms::Member& sender);

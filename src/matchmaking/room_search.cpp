@@ -2,6 +2,7 @@
 #include "cardkit/dialogs/confirmation_panel.h"
 #include "lobby/identity/login_manager.h"
 #include "lobby/identity/new_login_panel.h"
+#include "lobby/profile/kelvor_gold_profile.h"
 #include "matchmaking/lobby_controller.h"
 #include "platform/engine/core/log.h"
 #include "shell/debug/xebug.h"
@@ -11,6 +12,7 @@ namespace {
 using enum MatchmakingStates;
 using IdentityAndSocial::LoginInfo;
 using IdentityAndSocial::LoginManager;
+using KelvorExtras::KelvorGoldProfile;
 
 constexpr float kIdentityShowSeconds = 1;
 constexpr double kLobbyAnswerSeconds = 0.2;
@@ -29,7 +31,7 @@ void MatchMakingLobbyController::LoginToFB() {
   if (waitTillFBLogin_windowCloseDelay || identity.ID.empty()) return;
 
   AdoptIdentity(identity);
-  if (identity.profilePic) _PlayerSlot->SetProfilePic(identity.profilePic);
+  _PlayerSlot->SetProfilePic(KelvorGoldProfile::instance()->ClientPic());
   _PlayerSlot->SetProfileName(identity.name);
   waitTillFBLogin_windowCloseDelay = true;
   After(kIdentityShowSeconds, [this] {
@@ -59,13 +61,14 @@ void MatchMakingLobbyController::AwaitIdentity() {
   IdentityAndSocial::NewLoginPanel::instance()->Show();
 }
 
+// The others are told where to fetch the picture that the player chose, which the slot shows as well.
 void MatchMakingLobbyController::AdoptIdentity(const LoginInfo& identity) {
   const auto show = [this, name = identity.name](Sprite picture, const std::string&) {
     if (picture) _PlayerSlot->SetProfilePic(picture);
     _PlayerSlot->SetProfileName(name);
     OnLoadFBProfileInfoObservers.Raise(name, picture);
   };
-  profileInfo = ProfileInfo(identity.name, identity.profilePicUrl, {this, show});
+  profileInfo = ProfileInfo(identity.name, KelvorGoldProfile::instance()->ClientPicUrl(), {this, show});
 }
 
 void MatchMakingLobbyController::ConnectToPhoton() {

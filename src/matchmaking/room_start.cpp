@@ -28,8 +28,9 @@ constexpr char kPermit[] = "Permit";
 }  // namespace
 
 void MatchMakingLobbyController::HandleRemoteCalls() {
-  View().Handle(kLobbyProfileSync, 2,
-                {this, [this](const RemoteCall& call) { LobbyProfileSync(call.args[0], call.args[1]); }});
+  View().Handle(kLobbyProfileSync, 2, {this, [this](const RemoteCall& call) {
+                                         LobbyProfileSync(call.sender, call.args[0], call.args[1]);
+                                       }});
   View().Handle(kLoadGameScene, 0, {this, [this](const RemoteCall& call) { LoadGameScene(call.sender); }});
   View().Handle(kFinaleCheck, 0, {this, [this](const RemoteCall& call) { FinaleCheck(call.sender); }});
   View().Handle(kPermit, 0, {this, [this](const RemoteCall& call) { Permit(call.sender); }});
@@ -84,9 +85,11 @@ void MatchMakingLobbyController::AddBotToRoom() {
   CloseAndHideRoom();
 }
 
-void MatchMakingLobbyController::LobbyProfileSync(const std::string& playerName,
+void MatchMakingLobbyController::LobbyProfileSync(const rooms::Member& sender, const std::string& playerName,
                                                   const std::string& profilePic_url) {
-  if (!profileInfo || profilePic_url == profileInfo->ProfilePic_Url()) return;
+  const rooms::JoinedRoom* room = Client().CurrentRoom();
+  const bool own = !room || room->IsLocal(sender);
+  if (!profileInfo || (own && profilePic_url == profileInfo->ProfilePic_Url())) return;
   if (++profilesReceived_ > kMostProfiles) return;
   if (!Client().IsMaster()) Client().SetRoomProperties({{room_property::kOpponentUrl, profilePic_url}});
   const auto reveal = [this, playerName](Sprite picture, const std::string&) {

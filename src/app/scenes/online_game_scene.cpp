@@ -51,10 +51,11 @@ void AddWaitForDeal(const TableLook& look, KM3MPGameController& controller) {
 void AddStartUp(Node& area, KM3MPUIManager& ui) {
   constexpr float kRowY = -kTableBottom - 150;
   ui.m_Logo = area.AddChild("logo").Anchored(Anchor::Top).At(-290, kRowY);
-  AddPicture(*ui.m_Logo, "logo picture", "logo", {300, 234});
+  Node& logo = AddPicture(*ui.m_Logo, "logo picture", "logo", {300, 234}).node();
   Button& rules = AddButton(area, "how to play", "HOW TO PLAY", Tone::Blue, {500, 124});
   decor::BindClick(rules, ui, &KM3MPUIManager::OnPlayButtonClick);
   ui.m_PlayButton = rules.node().Anchored(Anchor::Top).At(190, kRowY);
+  ui.m_NoticeNeighbours = {logo, ui.m_PlayButton};
 }
 
 void AddHaltPanel(Node& root, KM3MPUIManager& ui) {

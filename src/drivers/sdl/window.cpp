@@ -26,7 +26,7 @@ constexpr int kUsualRefreshRate = 60;
 constexpr float kStartScale = 0.5f;
 // Leaves room for the title bar.
 constexpr float kMostOfDesktop = 0.92f;
-constexpr int kShortestSide = 180;
+constexpr float kLeastScale = 0.375f;
 
 // Left to itself SDL ends up on a driver that shows nothing, and libwayland complains on the way there.
 // SDL_VIDEODRIVER in the environment still overrides the choice.
@@ -52,6 +52,12 @@ SDL_Point StartSize() {
 }
 
 }  // namespace
+
+WindowSize LeastWindowSize(WindowSize start) {
+  const WindowSize least{static_cast<int>(kPortraitCanvas.x * kLeastScale),
+                         static_cast<int>(kPortraitCanvas.y * kLeastScale)};
+  return {std::min(least.width, start.width), std::min(least.height, start.height)};
+}
 
 class Window::Host {
  public:
@@ -95,7 +101,8 @@ Window::Host::Host(const std::string& title, SdlFonts& fonts, const std::string&
         OwnOrThrow(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE), "Cannot draw in the window");
   }
   listRenderer_.emplace(*renderer_, fonts_);
-  SDL_SetWindowMinimumSize(window_.get(), kShortestSide, kShortestSide);
+  const WindowSize least = LeastWindowSize({size.x, size.y});
+  SDL_SetWindowMinimumSize(window_.get(), least.width, least.height);
   SDL_ShowWindow(window_.get());
 }
 

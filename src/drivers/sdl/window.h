@@ -11,6 +11,18 @@
 
 namespace kelvor {
 
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+  friend constexpr bool operator==(const WindowSize&, const WindowSize&) = default;
+};
+
+// The least size to which the player can shrink a window that opened at `start`. It keeps the canvas's
+// proportions, and at its scale of 0.375 the smallest text, a caption of 32 canvas units, is still 12 pixels
+// high: that is 405 x 720, which also fits a laptop's 768 rows with a title bar. A desktop too small even for
+// that gets the size the window opened at, which fits it.
+WindowSize LeastWindowSize(WindowSize start);
+
 class Window {
  public:
   // Throws std::runtime_error, with one line for the player, where there is no display. `fonts` must outlive

@@ -17,8 +17,8 @@ void WindowFade::Close(Owner owner, Node& window, Action closed) {
   });
 }
 
-void WindowFade::Shut(Owner owner, Node& window) {
-  Close(std::move(owner), window);
+void WindowFade::Shut(Owner owner, Node& window, Action closed) {
+  Close(std::move(owner), window, std::move(closed));
   fade_.Complete();
 }
 
@@ -26,7 +26,12 @@ Tween WindowFade::Fade(Owner owner, Node& window, float from, float to) {
   fade_.Complete();
   const Ref<CanvasGroup> group = window.GetInParents<CanvasGroup>();
   group->alpha = from;
-  return fade_ = tween::Fade(std::move(owner), group, to, kSeconds);
+  if (!content) return fade_ = tween::Fade(std::move(owner), group, to, kSeconds);
+  content->alpha = from;
+  const bool opening = to > from;
+  return fade_ = Sequence(owner)
+                     .Append(tween::Fade(owner, opening ? group : content, to, kSeconds / 2))
+                     .Append(tween::Fade(owner, opening ? content : group, to, kSeconds / 2));
 }
 
 }  // namespace kelvor

@@ -36,6 +36,13 @@ void NewLoginPanel::Hide() {
   tempLock = true;
 }
 
+// A login ends under the loading screen, which begins to lift as it does: the panel goes before that shows
+// anything, so that no frame after a login shows it.
+void NewLoginPanel::HideAtOnce() {
+  tempLock = true;
+  fade_.Shut(this, *panel, [this] { tempLock = false; });
+}
+
 void NewLoginPanel::OnClickLogin() {
   if (tempLock) return;
   if (!IsOnline()) return FallBackToGuest();
@@ -46,7 +53,7 @@ void NewLoginPanel::OnClickLogin() {
   manager->OnLoginResult.Remove(this);
   manager->OnLoginResult.Add(this, [this, manager](bool success, bool) {
     if (!success) return;
-    Hide();
+    HideAtOnce();
     manager->OnLoginResult.Remove(this);
   });
 }

@@ -12,6 +12,8 @@ class NewLoginPanel : public Component, public SingleInstance<NewLoginPanel> {
   Ref<Node> panel;
   // Shown until the first social login on this device.
   Ref<Node> rewardCaption;
+  // The group of the panel's text and buttons, which show only once the panel's backdrop hides the lobby.
+  Ref<CanvasGroup> content;
 
   void Show();
   void Hide();
@@ -20,9 +22,13 @@ class NewLoginPanel : public Component, public SingleInstance<NewLoginPanel> {
   void OnClickGuest();
 
  private:
-  void OnWake() override { BecomeInstance(); }
+  void OnWake() override {
+    BecomeInstance();
+    fade_.content = content;
+  }
   void OnStart() override;
   void EnterAsGuest();
+  void HideAtOnce();
   void FallBackToGuest();
 
   // While set, both buttons are ignored.

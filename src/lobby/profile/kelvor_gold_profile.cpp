@@ -50,6 +50,13 @@ Sprite KelvorGoldProfile::ClientPic() const {
   return account ? account->profilePic : profilePics.at(WithinPictures(ClientPicIndex()));
 }
 
+std::string KelvorGoldProfile::ClientPicUrl() const {
+  const auto index = static_cast<std::size_t>(WithinPictures(ClientPicIndex()));
+  if (index < profilePicUrls.size() && !profilePicUrls[index].empty()) return profilePicUrls[index];
+  const auto manager = LoginManager::instance();
+  return manager ? manager->LoginInfo().profilePicUrl : std::string();
+}
+
 std::string KelvorGoldProfile::ClientName() const {
   if (const auto account = ShownAccount()) return account->name;
   return ClientPicIndex() == kSocialSlot ? "Facebook" : Use<Preferences>().GetString(kNameKey, "You");

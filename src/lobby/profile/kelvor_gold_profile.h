@@ -15,6 +15,8 @@ class KelvorGoldProfile : public Component, public SingleInstance<KelvorGoldProf
  public:
   // At least one. The last is also the default opponent's.
   std::vector<Sprite> profilePics;
+  // Where other players fetch each of them, in the same order: empty for the social network's slot.
+  std::vector<std::string> profilePicUrls;
   Event<Sprite> OnSyncProfilePic;
   Event<const std::string&> OnSyncProfileName;
   // The opponent of the single-player match. Both are reset when the profile starts.
@@ -24,6 +26,8 @@ class KelvorGoldProfile : public Component, public SingleInstance<KelvorGoldProf
   int ClientPicIndex() const;
   void SetClientPicIndex(int value);
   Sprite ClientPic() const;
+  // Where other players fetch ClientPic: the account's address in the social network's slot.
+  std::string ClientPicUrl() const;
   std::string ClientName() const;
   void SetClientName(std::string value);
 

@@ -1,7 +1,7 @@
 #include "online/seat/kelvor_player.h"
 
 #include "cardkit/profiles/bot_profile_mp.h"
-#include "lobby/identity/login_manager.h"
+#include "lobby/profile/kelvor_gold_profile.h"
 #include "match_protocol/room_properties.h"
 #include "platform/engine/core/log.h"
 #include "platform/engine/values/random.h"
@@ -11,7 +11,7 @@
 
 namespace kelvor::KelvorMatch3MP {
 namespace {
-using IdentityAndSocial::LoginManager;
+using KelvorExtras::KelvorGoldProfile;
 
 constexpr char kPlayerProfileSync[] = "PlayerProfileSync";
 // A member sends one. Each costs a download and the layout of a name of any length.
@@ -73,19 +73,20 @@ void KelvorPlayer::Init() {
   playerVisual->SetCardHolderAlignment(playerVisual->CardHolderAlignment());
 }
 
+// The picture that the player chose, as in the lobby, and where the others fetch the same.
 void KelvorPlayer::InitLocal() {
-  const IdentityAndSocial::LoginInfo identity = LoginManager::instance()->LoginInfo();
   const std::string name = table::ShortName(globalPlayerRef->nickname);
   SetName(name);
-  SetProfileSprite(identity.profilePic);
-  View().Call(kPlayerProfileSync, rooms::CallTarget::All, {name, identity.profilePicUrl});
+  SetProfileSprite(KelvorGoldProfile::instance()->ClientPic());
+  View().Call(kPlayerProfileSync, rooms::CallTarget::All,
+              {name, KelvorGoldProfile::instance()->ClientPicUrl()});
 }
 
 void KelvorPlayer::InitRemote() {
   SetName(table::ShortName(globalPlayerRef->nickname));
   // On the master client the property names the player's own picture.
   const std::string url = RoomProperty(room_property::kOpponentUrl);
-  if (!url.empty() && url != LoginManager::instance()->LoginInfo().profilePicUrl) GetSpriteFromUrl(url);
+  if (!url.empty() && url != KelvorGoldProfile::instance()->ClientPicUrl()) GetSpriteFromUrl(url);
 }
 
 void KelvorPlayer::InitBot() {

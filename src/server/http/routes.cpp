@@ -17,13 +17,20 @@ constexpr std::string_view kRecords[] = {"/features.json", "/config.json", "/set
 constexpr std::string_view kJson = "application/json";
 constexpr int kPlayerFaces = 32;
 
-struct BotFaces {
+// The faces of bots, and the portraits that players choose, which the others fetch here.
+struct NumberedFaces {
   std::string_view prefix;
   std::string_view kind;
   int count;
+  std::string_view extension;
+  std::string_view type;
 };
-constexpr BotFaces kBotFaces[] = {{"/bots/male/male_image_", "male", 82},
-                                  {"/bots/female/female_image_", "female", 51}};
+constexpr NumberedFaces kNumberedFaces[] = {
+    {"/bots/male/male_image_", "male", 82, ".jpg", "image/jpeg"},
+    {"/bots/female/female_image_", "female", 51, ".jpg", "image/jpeg"},
+    {"/avatars/male_", "avatar_male", 8, ".png", "image/png"},
+    {"/avatars/female_", "avatar_female", 8, ".png", "image/png"},
+};
 
 // What stands between `prefix` and `suffix`; empty when the path is not of that form.
 std::string_view Between(std::string_view path, std::string_view prefix, std::string_view suffix) {
@@ -70,9 +77,9 @@ HttpAnswer Routes::Get(std::string_view target, HttpVisit& visit) const {
   for (std::string_view record : kRecords) {
     if (path == record) return Record(record);
   }
-  for (const BotFaces& faces : kBotFaces) {
-    const int number = NumberIn(Between(path, faces.prefix, ".jpg"));
-    if (number >= 1 && number <= faces.count) return Face(faces.kind, number, ".jpg", "image/jpeg");
+  for (const NumberedFaces& faces : kNumberedFaces) {
+    const int number = NumberIn(Between(path, faces.prefix, faces.extension));
+    if (number >= 1 && number <= faces.count) return Face(faces.kind, number, faces.extension, faces.type);
   }
   if (const std::string_view id = Between(path, "/faces/", ".png"); !id.empty() && id.find('/') == id.npos) {
     return Face("face", FaceOf(id), ".png", "image/png");

@@ -28,6 +28,8 @@ constexpr float kFadeInSeconds = 0.2f;
 constexpr float kLineRiseSeconds = 1.4f;
 constexpr float kBonusRiseSeconds = 1.9f;
 constexpr float kFadeOutSeconds = 0.4f;
+// Between a risen notice and what lies above it, in canvas units.
+constexpr float kNoticeClearance = 6;
 
 const char* LineText(rules::MatchBonus bonus) {
   using enum rules::MatchBonus;
@@ -63,10 +65,22 @@ Routine TableUI::Float(Ref<Node> notice, float riseSeconds, Action finishCallbac
   const Ref<CanvasGroup> group = notice->Require<CanvasGroup>();
   group->alpha = 0;
   co_await tween::Fade(this, group, 1, kFadeInSeconds);
-  co_await tween::MoveLocalY(this, notice, notice->LocalPosition().y + kCanvasUnitsPerWorldUnit, riseSeconds);
+  co_await tween::MoveLocalY(this, notice, notice->LocalPosition().y + RoomAbove(*notice), riseSeconds);
   co_await tween::Fade(this, group, 0, kFadeOutSeconds);
   notice->Destroy();
   CallIfSet(finishCallback);
+}
+
+float TableUI::RoomAbove(const Node& notice) const {
+  const float scale = notice.Parent() ? notice.Parent()->ToCanvas().yAxis.y : 1;
+  float room = kCanvasUnitsPerWorldUnit * scale;
+  const float top = notice.CanvasBounds().max.y;
+  for (const Ref<Node>& neighbour : m_NoticeNeighbours) {
+    if (neighbour && neighbour->IsActiveInHierarchy()) {
+      room = std::min(room, neighbour->CanvasBounds().min.y - kNoticeClearance - top);
+    }
+  }
+  return scale > 0 ? std::max(room, 0.f) / scale : 0;
 }
 
 void TableUI::PlayUIButtonSound() { Cues::PlayButtonClick(); }

@@ -32,6 +32,9 @@ class TableUI : public Component {
   Template m_SimpleNotifyTemplate;
   Template m_SpecialNotifyTemplate;
   Ref<Node> m_TontifyParent;
+  // What the game keeps between the felt and the notices, such as its switches, tips and buttons. A notice
+  // rises no further than to the lowest of them that is active, so that it covers none.
+  std::vector<Ref<Node>> m_NoticeNeighbours;
   // A card of the scene's own that stays hidden: the result is shown on the lobby's.
   Ref<Node> m_ScoreCard;
   Ref<RulesPanel> m_RulesPanel;
@@ -59,6 +62,8 @@ class TableUI : public Component {
 
  private:
   Routine Float(Ref<Node> notice, float riseSeconds, Action finishCallback);
+  // How far up the notice can go, up to one world unit, in its parent's units.
+  float RoomAbove(const Node& notice) const;
 
   bool resultShows_ = false;
 };

@@ -12,13 +12,7 @@ using KelvorExtras::KelvorGoldProfile;
 using KelvorExtras::ProfilePicSynchronizer;
 
 // The opacity at which a graphic is drawn.
-float DrawnOpacity(const Node& node) {
-  float opacity = node.Require<Image>().color.a;
-  for (const Node* at = &node; at; at = at->Parent()) {
-    if (const auto* group = at->Get<CanvasGroup>()) opacity *= group->alpha;
-  }
-  return opacity;
-}
+float DrawnOpacity(const Node& node) { return node.Require<Image>().color.a * GroupOpacity(node); }
 
 // Every change of scene, watched frame by frame as the player sees it.
 class Loading : public LobbyJourney {

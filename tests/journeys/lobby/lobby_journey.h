@@ -2,9 +2,19 @@
 #pragma once
 
 #include "platform/storage/preferences.h"
+#include "platform/ui/visual.h"
 #include "support/journey/journey.h"
 
 namespace kelvor::test {
+
+// The opacity of the canvas groups on the object and above it.
+inline float GroupOpacity(const Node& node) {
+  float opacity = 1;
+  for (const Node* at = &node; at; at = at->Parent()) {
+    if (const auto* group = at->Get<CanvasGroup>()) opacity *= group->alpha;
+  }
+  return opacity;
+}
 
 class LobbyJourney : public Journey {
  protected:

@@ -5,6 +5,7 @@
 #include "match3/pieces/km3_board.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "support/table/notice_watch.h"
 #include "table/seat/seat.h"
 
 namespace kelvor::test {
@@ -75,27 +76,11 @@ TEST_F(Match3Journey, FirstLaunchLeadsThroughTheTutorialAndTheSecondGameIsUnguid
   EXPECT_EQ(player->Board().at({0, 7}), card);
 }
 
-// The tutorial's moves score a line of each seat and several lines at once.
-TEST_F(Match3Journey, TheLineNoticesHideNoNameScoreOrCard) {
+// The tutorial's moves score a line of each seat and several lines at once, beside the tutorial's text; later
+// lines rise beside the assist switch.
+TEST_F(Match3Journey, TheLineNoticesCoverNothingOfTheTable) {
   LaunchToFirstTurn({});
-  std::set<std::string> noticesSeen;
-  const std::function<void()> serve = app->beforeFrame;
-  app->beforeFrame = [this, serve, &noticesSeen] {
-    CallIfSet(serve);
-    std::vector<Ref<Node>> notices;
-    std::vector<Ref<Node>> others;
-    for (const Ref<Node>& node : app->ShownObjects()) {
-      const std::string& name = node->Name();
-      if (name == "notice") notices.push_back(node);
-      if (name.ends_with(" name") || name.ends_with(" score") || name.starts_with("card "))
-        others.push_back(node);
-    }
-    for (const Ref<Node>& notice : notices) {
-      noticesSeen.insert(notice->ChildAt(0).Require<Text>().GetText());
-      for (const Ref<Node>& other : others)
-        EXPECT_FALSE(notice->CanvasBounds().Overlaps(other->CanvasBounds())) << other->Name();
-    }
-  };
+  NoticeWatch watch(*app);
   player->Play(0, {4, 3});
   ASSERT_TRUE(player->AwaitTurn());
   player->Play(2, {3, 1});
@@ -103,8 +88,13 @@ TEST_F(Match3Journey, TheLineNoticesHideNoNameScoreOrCard) {
   player->Play(1, {2, 1});
   app->Until("TOTAL 330", 10);
   app->UntilGone("TOTAL 330", 10);
-  app->beforeFrame = serve;
-  EXPECT_THAT(noticesSeen, testing::IsSupersetOf({"PURE RUN +60", "RUN +40", "TRIO +100", "TOTAL 330"}));
+  EXPECT_THAT(watch.seen, testing::IsSupersetOf({"PURE RUN +60", "RUN +40", "TRIO +100", "TOTAL 330"}));
+
+  watch.seen.clear();
+  app->Until("assist", 10);
+  while (watch.seen.empty() && player->AwaitTurn()) player->PlayBest();
+  app->Wait(3);
+  EXPECT_FALSE(watch.seen.empty());
 }
 
 struct SeededGame {

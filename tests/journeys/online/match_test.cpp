@@ -1,8 +1,12 @@
 // Online matches that run their course.
+#include "lobby/profile/kelvor_gold_profile.h"
 #include "online/pieces/km3mp_board.h"
 #include "online/ui/km3mp_ui_manager.h"
+#include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
 #include "support/online/online_journey.h"
 #include "support/services/fake_services.h"
+#include "support/table/notice_watch.h"
 
 namespace kelvor::test {
 namespace {
@@ -45,6 +49,8 @@ TEST_F(OnlineMatch, AgainstABotWithANameAndAFaceToTheScoreCardAndBack) {
   FakeAnalytics* analytics = nullptr;
   LaunchLoggedIn([&] { analytics = &Provide<AnalyticsService, FakeAnalytics>(); });
   PlayBot();
+  // Below the felt lie the logo and the rules' button.
+  std::optional<NoticeWatch> notices(*app);
   EXPECT_EQ(Chips(), kChipsAtTable);
   EXPECT_EQ(app->TextOf("player name"), "Ada");
   EXPECT_EQ(app->TextOf("opponent name"), Use<rooms::RoomClient>().CurrentRoom()->Property("Bot1Name"));
@@ -54,6 +60,8 @@ TEST_F(OnlineMatch, AgainstABotWithANameAndAFaceToTheScoreCardAndBack) {
   ExpectServersResult(*player, 0);
   EXPECT_THAT(wire->finalScores, ElementsAre(player->myPoints, player->theirPoints));
   EXPECT_EQ(wire->board.size(), 40u);
+  EXPECT_FALSE(notices->seen.empty());
+  notices.reset();
   EXPECT_EQ(Chips(), kChipsAtTable - 200);
   EXPECT_THAT(analytics->events,
               testing::IsSupersetOf({"kelvor_mp_game_start", "kelvor_mp_bot_start", "kelvor_match_lose",
@@ -157,6 +165,40 @@ TEST_F(OnlineMatch, TwoPlayersSeeEachOtherAndEndAlikeThoughEveryFrameIsDelayed) 
   ExpectServersResult(*rivalPlayer, 1);
   EXPECT_EQ(Chips(), kChipsAtTable - 200);
   EXPECT_EQ(rivalPlayer->ShownNumber("chips"), kChipsAtTable + 400);
+}
+
+// The other side fetches the chosen portrait from the server, in place of the account's face. Two who chose
+// the same one still meet.
+TEST_F(OnlineMatch, ThePortraitChosenInTheProfileIsTheFaceThatBothPlayersSee) {
+  const auto choose = [](int portrait) {
+    return [portrait] { Use<Preferences>().SetInt("KelvorGold_clientpic", portrait); };
+  };
+  constexpr int kSecondWoman = 3;
+  LaunchLoggedIn(choose(kSecondWoman));
+  LaunchRival(choose(kSecondWoman));
+  PlayRival();
+  app->Wait(3);
+  app->engine();
+  const std::vector<std::uint8_t> chosen =
+      Use<PictureCodec>().Decode(ReadFile(Art("avatars/female_2")->file).value())->rgba;
+  // Each was told of the other's profile, not of a bot's.
+  EXPECT_EQ(Use<rooms::RoomClient>().CurrentRoom()->Property("OpponentUrl"),
+            KelvorExtras::KelvorGoldProfile::instance()->ClientPicUrl());
+  for (Driver* side : {&*app, &*rival}) {
+    for (const char* seat : {"portrait", "opponent portrait"})
+      EXPECT_TRUE(PictureIn(*side, seat)->rgba == chosen);
+  }
+
+  rival.reset();
+  Quit();
+  options.seed += 1;
+  LaunchLoggedIn(choose(kSecondWoman));
+  LaunchRival(choose(kSecondWoman + 1));
+  PlayRival();
+  app->Wait(3);
+  EXPECT_TRUE(PictureIn(*app, "portrait")->rgba == PictureIn(*rival, "opponent portrait")->rgba);
+  EXPECT_TRUE(PictureIn(*rival, "portrait")->rgba == PictureIn(*app, "opponent portrait")->rgba);
+  EXPECT_FALSE(PictureIn(*app, "portrait")->rgba == PictureIn(*app, "opponent portrait")->rgba);
 }
 
 TEST_F(OnlineMatch, WhatAMasterClientSaysAtTheTableWaitsForAMemberWhoseSceneLoadsLater) {

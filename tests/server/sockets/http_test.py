@@ -27,10 +27,14 @@ class HttpTest(ServerTest):
         self.assertEqual({(status, body[:4]) for status, body in players}, {(200, b"\x89PNG")})
         self.assertGreater(len(set(players)), 24)
         self.assertEqual(self.get("/faces/id7.png"), players[7])
+        portraits = [self.get(f"/avatars/{kind}_{n}.png") for kind in ("male", "female") for n in range(1, 9)]
+        self.assertEqual({(status, body[:4]) for status, body in portraits}, {(200, b"\x89PNG")})
+        self.assertEqual(len(set(portraits)), 16)
 
         for path in ("/", "/rooms", "/secret.json", "/../config.json", "/faces/.png", "/faces/../../x.png",
                      "/bots/male/male_image_0.jpg", "/bots/male/male_image_01.jpg", "/bots/male/male_image_83.jpg",
-                     "/bots/female/female_image_52.jpg", "/bots/male/female_image_1.jpg"):
+                     "/bots/female/female_image_52.jpg", "/bots/male/female_image_1.jpg", "/avatars/male_9.png",
+                     "/avatars/female_0.png", "/avatars/male_1.jpg", "/avatars/default.png"):
             self.assertEqual(self.get(path)[0], 404, path)
         self.assertEqual(self.get("/health", "POST")[0], 404)
         self.raw_socket().sendall(b"GET /" + b"x" * 9000)

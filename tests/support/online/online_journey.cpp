@@ -61,12 +61,12 @@ void OnlineJourney::PlayPuppet() {
   ASSERT_TRUE(player->AwaitTurn());
 }
 
-void OnlineJourney::LaunchRival() {
+void OnlineJourney::LaunchRival(const Action& prepare) {
   LaunchOptions own = options;
   own.dataFolder = rivalData.Path();
   own.seed += 100;
   // The journey's steps act on `app`, so the second app borrows that place.
-  rival = std::exchange(app, std::make_unique<HeadlessApp>(own, Action(), server));
+  rival = std::exchange(app, std::make_unique<HeadlessApp>(own, prepare, server));
   Log::SetFilter(LogLevel::Info);
   ArriveIn(scenes::kLobby);
   LogIn("Ben");

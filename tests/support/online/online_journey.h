@@ -35,8 +35,9 @@ class OnlineJourney : public Journey {
   void PlayPuppet();
   void LetPuppetJoin(const std::string& pictureUrl = FaceUrl("puppet"));
 
-  // Logs "Ben" in on a second app, which from then on steps along with the first.
-  void LaunchRival();
+  // Logs "Ben" in on a second app, which from then on steps along with the first. See HeadlessApp for
+  // `prepare`.
+  void LaunchRival(const Action& prepare = {});
   // The first app becomes the master client.
   void PlayRival();
 

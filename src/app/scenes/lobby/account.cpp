@@ -1,3 +1,4 @@
+#include "app/configuration.h"
 #include "app/scenes/lobby/lobby.h"
 #include "lobby/chips/chip_system.h"
 #include "lobby/menu/lobby_setting_logout_button.h"
@@ -10,16 +11,20 @@ namespace {
 
 using namespace KelvorExtras;
 
-// The social network's slot comes first, and the default opponent last.
-std::vector<Sprite> ProfilePictures() {
+// The social network's slot comes first, and the default opponent last. The game's server has the others too.
+void AddProfilePictures(KelvorGoldProfile& profile) {
   constexpr int kPortraitsOfEach = 8;
-  std::vector<Sprite> pictures{Art("avatars/default")};
+  const std::string server = Use<Configuration>().Resolve(Use<Configuration>().portraitsUrl);
+  const auto add = [&](const std::string& name, bool served) {
+    profile.profilePics.push_back(Art("avatars/" + name));
+    profile.profilePicUrls.push_back(served ? server + name + ".png" : "");
+  };
+  add("default", false);
   for (int number = 1; number <= kPortraitsOfEach; ++number) {
-    pictures.push_back(Art("avatars/female_" + std::to_string(number)));
-    pictures.push_back(Art("avatars/male_" + std::to_string(number)));
+    add("female_" + std::to_string(number), true);
+    add("male_" + std::to_string(number), true);
   }
-  pictures.push_back(Art("avatars/computer"));
-  return pictures;
+  add("computer", false);
 }
 
 }  // namespace
@@ -28,7 +33,7 @@ void AddPlayerAccount(Node& root) {
   Node& account = root.AddChild("account").Sized(0, 0);
   account.Add<IdentityAndSocial::LoginManager>();
   account.Add<ChipSystem>();
-  account.Add<KelvorGoldProfile>().profilePics = ProfilePictures();
+  AddProfilePictures(account.Add<KelvorGoldProfile>());
   account.Add<Reward500CoinsForFirstLogin>();
   account.Add<LobbyWindows>();
 

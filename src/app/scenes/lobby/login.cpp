@@ -61,6 +61,7 @@ void AddLoginPanel(Node& root) {
   AddBackground(window);
   AddBackdrop(window);
   area.BringToFront();
+  login.content = area.Add<CanvasGroup>();
 
   AddLivingLogo(area).Stretched(110, 240, 110, 935);
   Node& card = AddPanel(area, "login card", {900, 720}, "WELCOME").Anchored(Anchor::Bottom).At(0, 490);

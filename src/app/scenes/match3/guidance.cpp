@@ -12,7 +12,8 @@ namespace {
 using namespace KelvorMatch3;
 using namespace theme;
 
-constexpr Vec2 kCaptionSize{1020, 236};
+// Low enough that a notice fits between it and a banner.
+constexpr Vec2 kCaptionSize{1020, 164};
 constexpr Vec2 kAssistSize{440, 112};
 constexpr float kGap = 28;
 constexpr TextStyle kLesson{
@@ -57,7 +58,7 @@ Node& AddCaption(Node& area, KM3GamePlayLoop& loop) {
   captions.loop = loop;
   captions.captions = Lessons();
   captions.text = AddLabel(panel, "tutorial text", "", Aligned(kLesson, Anchor::Left), {});
-  captions.text->node().Stretched(150, 20, 40, 20);
+  captions.text->node().Stretched(150, 14, 40, 14);
   return panel;
 }
 
@@ -69,7 +70,7 @@ ToggleSlider& AddAssistRow(Node& parent, std::string name) {
 }
 
 // It has the real switch's place and look, and takes no taps.
-void AddAssistDemonstration(Node& area) {
+Node& AddAssistDemonstration(Node& area) {
   Node& object = BelowTable(area.AddChild("assist demonstration").SetSizeDelta(kAssistSize));
   object.Add<CanvasGroup>().blocksPointer = false;
   auto& demonstration = object.Add<FakeAiAssistToggle>();
@@ -78,6 +79,7 @@ void AddAssistDemonstration(Node& area) {
   AddAssistRow(*demonstration.on, "assist on").SetValue(true);
   AddAssistRow(*demonstration.off, "assist off");
   AddOutline(object, "emphasis", kAssistSize + Vec2{12, 12}, kGold, 34);
+  return object;
 }
 
 void AddClosingMessage(Node& table) {
@@ -103,7 +105,7 @@ void AddMatch3Guidance(Node& area, const TableLook& look, KM3GamePlayLoop& loop)
   Node& assist = BelowTable(area.AddChild("assist row").SetSizeDelta(kAssistSize));
   loop.m_GameController->m_AIAssistSlider = AddAssistRow(assist, "assist");
   loop.tutTxt = AddCaption(area, loop);
-  AddAssistDemonstration(area);
+  loop.uIManager->m_NoticeNeighbours = {assist, *loop.tutTxt, AddAssistDemonstration(area)};
   AddClosingMessage(look.table);
 
   auto& hints = loop.node().Add<HintController2>();

@@ -16,8 +16,8 @@ constexpr Vec2 kFeltSize{1064, 1258};
 constexpr Vec2 kBoardSize{1000, 790};
 constexpr Vec2 kFrameSize{138, 178};
 constexpr Vec2 kLineFrameSize{146, 186};
-// A notice rises one world unit in the room between the felt and the bottom of the safe area, where it hides
-// no seat and no card: with a banner shown, that room is just this gap, the rise and the taller notice.
+// A notice rises in the room between the felt and the bottom of the safe area, where it hides no seat and no
+// card, up to one world unit and no further than the game's own things there.
 constexpr Vec2 kLineNoticeSize{560, 100};
 constexpr Vec2 kBonusNoticeSize{600, 108};
 constexpr float kNoticeGap = 5;
