@@ -41,11 +41,13 @@ class CachedFeature : public Component {
     return true;
   }
 
-  // A damaged file is set aside and counts as absent.
+  // A damaged file is set aside and counts as absent; one that cannot be read now throws UnreadableFile.
   virtual std::optional<Record> LoadGameData() const {
     if (SessionDataLocation.empty()) return std::nullopt;
     try {
       if (const auto bytes = Use<SavedFiles>().Read(SessionDataLocation)) return nrbf::Read<Record>(*bytes);
+    } catch (const UnreadableFile&) {
+      throw;
     } catch (const std::runtime_error& error) {
       SetAside(SessionDataLocation, error.what());
     }
