@@ -6,6 +6,7 @@
 
 #include "platform/storage/files.h"
 #include "support/bench/bench.h"
+#include "support/bench/other_users_file.h"
 #include "support/services/fake_services.h"
 
 namespace kelvor::test {
@@ -89,6 +90,23 @@ TEST_F(LocalBackend, AResultThatCannotBeWrittenYetCountsAndIsWrittenLater) {
   std::filesystem::remove(file + ".new");
   EXPECT_THAT(Report(context).value.json, testing::HasSubstr(R"("WinCount":2,)"));
   EXPECT_THAT(ReadFile(file), testing::Optional(testing::HasSubstr(R"("wins":2,)")));
+}
+
+TEST_F(LocalBackend, AFileThatCannotBeReadNowFailsTheCallAndLosesNothing) {
+  const BackendContext context = LogInAs("42").context;
+  Report(context);
+  const auto before = ReadFile(file);
+  {
+    const OtherUsersFile locked(file);
+    const auto answer = Ask<BackendLogin>(&GameBackend::LogIn, social.token, true);
+    ASSERT_TRUE(answer.error);
+    EXPECT_EQ(answer.error->name, "StorageFailed");
+    EXPECT_TRUE(Report(context).error);
+  }
+  EXPECT_EQ(ReadFile(file), before);
+  EXPECT_FALSE(FileExists(file + ".damaged"));
+  EXPECT_FALSE(LogInAs("42").newlyCreated);
+  EXPECT_THAT(Report(context).value.json, testing::HasSubstr(R"("WinCount":2,)"));
 }
 
 TEST_F(LocalBackend, ADamagedFileIsSetAside) {
