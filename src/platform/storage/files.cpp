@@ -107,20 +107,18 @@ std::string UserName(uid_t user) {
   return found ? found->pw_name : std::to_string(user);
 }
 
-// What the player can do about a file that cannot be read, such as one that the game made while it ran as
+// What the player can do about a file that cannot be read, such as one that the game saved while it ran as
 // another user.
 std::string Remedy(const std::string& folder, const std::string& path, int error) {
   struct stat status {};
   if (stat(path.c_str(), &status) == 0 && status.st_uid != geteuid()) {
     return fmt::format(
-        "it belongs to {}, as files do that Kelvor saved while it ran as another user (with sudo, say): give "
-        "the folder back with \"sudo chown -R {} '{}'\", then start again",
+        "it belongs to {}, as after a run with sudo: give the folder back with \"sudo chown -R {} '{}'\"",
         UserName(status.st_uid), UserName(geteuid()), folder);
   }
-  if (error == EACCES || error == EPERM) {
-    return fmt::format("make it readable with \"chmod u+rw '{}'\", then start again", path);
-  }
-  return "start again once it can be read";
+  if (error == EACCES || error == EPERM)
+    return fmt::format("make it readable with \"chmod u+rw '{}'\"", path);
+  return "wait until it can be read";
 }
 
 // Each loader also tells an unreadable file from a damaged one; this names them all before any is needed.
@@ -140,9 +138,12 @@ void RefuseWhatCannotBeRead(const std::string& folder) {
   std::ranges::sort(unreadable);
   const auto& [path, cause] = unreadable.front();
   const std::string others =
-      unreadable.size() == 1 ? "" : fmt::format(" (and so are {} more of its files)", unreadable.size() - 1);
-  throw std::runtime_error(fmt::format("{}{}; it is kept as it is: {}", UnreadableFile(cause, path).what(),
-                                       others, Remedy(folder, path, cause)));
+      unreadable.size() == 1
+          ? ""
+          : fmt::format(" ({} more files there cannot be read either)", unreadable.size() - 1);
+  throw std::runtime_error(fmt::format("{}{}. It is kept as it is: {}, then start again.",
+                                       UnreadableFile(cause, path).what(), others,
+                                       Remedy(folder, path, cause)));
 }
 
 }  // namespace
