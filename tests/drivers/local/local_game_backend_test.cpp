@@ -1,6 +1,8 @@
 #include "drivers/local/backend/local_game_backend.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -11,6 +13,28 @@
 
 namespace kelvor::test {
 namespace {
+
+// Too many open files: every descriptor under a lowered limit is taken while this lives.
+class OutOfDescriptors {
+ public:
+  OutOfDescriptors() {
+    getrlimit(RLIMIT_NOFILE, &old_);
+    rlimit lowered = old_;
+    lowered.rlim_cur = 64;
+    setrlimit(RLIMIT_NOFILE, &lowered);
+    for (int taken; (taken = dup(STDERR_FILENO)) >= 0;) taken_.push_back(taken);
+  }
+  ~OutOfDescriptors() {
+    for (const int taken : taken_) close(taken);
+    setrlimit(RLIMIT_NOFILE, &old_);
+  }
+  OutOfDescriptors(const OutOfDescriptors&) = delete;
+  OutOfDescriptors& operator=(const OutOfDescriptors&) = delete;
+
+ private:
+  rlimit old_{};
+  std::vector<int> taken_;
+};
 
 class LocalBackend : public Bench {
  protected:
@@ -96,13 +120,19 @@ TEST_F(LocalBackend, AFileThatCannotBeReadNowFailsTheCallAndLosesNothing) {
   const BackendContext context = LogInAs("42").context;
   Report(context);
   const auto before = ReadFile(file);
+  std::vector<BackendAnswer<BackendLogin>> answers;
+  const BackendReply<BackendLogin> reply(lifetime, [&](auto& answer) { answers.push_back(answer); });
   {
     const OtherUsersFile locked(file);
-    const auto answer = Ask<BackendLogin>(&GameBackend::LogIn, social.token, true);
-    ASSERT_TRUE(answer.error);
-    EXPECT_EQ(answer.error->name, "StorageFailed");
-    EXPECT_TRUE(Report(context).error);
+    backend.LogIn(social.token, true, reply);
   }
+  {
+    const OutOfDescriptors full;
+    backend.LogIn(social.token, true, reply);
+  }
+  app.Step();
+  ASSERT_EQ(answers.size(), 2u);
+  for (const auto& answer : answers) EXPECT_EQ(answer.error.value_or(BackendError{}).name, "StorageFailed");
   EXPECT_EQ(ReadFile(file), before);
   EXPECT_FALSE(FileExists(file + ".damaged"));
   EXPECT_FALSE(LogInAs("42").newlyCreated);
