@@ -2,11 +2,38 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace kelvor {
+namespace {
+
+// The box does not wrap its text itself: a long line would run off the screen.
+constexpr std::size_t kWidestLine = 72;
+
+std::string Wrapped(const std::string& line) {
+  std::string text;
+  std::size_t width = 0;
+  for (std::size_t at = 0; at < line.size();) {
+    const std::size_t end = std::min(line.find(' ', at), line.size());
+    if (width > 0 && width + 1 + (end - at) > kWidestLine) {
+      text += '\n';
+      width = 0;
+    } else if (width > 0) {
+      text += ' ';
+      ++width;
+    }
+    text.append(line, at, end - at);
+    width += end - at;
+    at = end + 1;
+  }
+  return text;
+}
+
+}  // namespace
 
 // SDL shows it before its video starts, and answers an error at once where no display can be opened.
 void ShowFailureBox(const std::string& line) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kelvor", line.c_str(), nullptr);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kelvor", Wrapped(line).c_str(), nullptr);
 }
 
 }  // namespace kelvor

@@ -1,6 +1,7 @@
 #include "platform/storage/files.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,6 +53,9 @@ struct OpenFile {
 
 bool IsNotAPlainFileError(int error) { return error == ENXIO || error == EISDIR || error == ENODEV; }
 
+// Whether an open that failed so says nothing of what the file holds. A link that loops is no file.
+bool IsReadError(int error) { return error != ENOENT && error != ELOOP && !IsNotAPlainFileError(error); }
+
 // The names the app gives its files, "lock" aside.
 bool IsNameOfAFile(std::string_view name) {
   constexpr std::array kEndings{".json", ".jsonl", ".settings", ".sav", ".new"};
@@ -95,7 +99,57 @@ void EvictWhatIsNoFile(const std::string& folder) {
   for (const std::string& path : odd) Evict(path);
 }
 
+std::string UserName(uid_t user) {
+  passwd entry{};
+  passwd* found = nullptr;
+  std::array<char, 4096> buffer{};
+  getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found);
+  return found ? found->pw_name : std::to_string(user);
+}
+
+// What the player can do about a file that cannot be read, such as one that the game saved while it ran as
+// another user.
+std::string Remedy(const std::string& folder, const std::string& path, int error) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) == 0 && status.st_uid != geteuid()) {
+    return fmt::format(
+        "it belongs to {}, as after a run with sudo: give the folder back with \"sudo chown -R {} '{}'\"",
+        UserName(status.st_uid), UserName(geteuid()), folder);
+  }
+  if (error == EACCES || error == EPERM)
+    return fmt::format("make it readable with \"chmod u+rw '{}'\"", path);
+  return "wait until it can be read";
+}
+
+// Each loader also tells an unreadable file from a damaged one; this names them all before any is needed.
+// Drafts are never read.
+void RefuseWhatCannotBeRead(const std::string& folder) {
+  std::vector<std::pair<std::string, int>> unreadable;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (!IsNameOfAFile(name) || name.ends_with(".new")) continue;
+    const std::string path = entry.path().string();
+    const OpenFile file(path, O_RDONLY);
+    if (file.descriptor < 0 && IsReadError(errno)) unreadable.emplace_back(path, errno);
+  }
+  if (error) throw std::system_error(error, "Cannot read the data folder " + folder);
+  if (unreadable.empty()) return;
+  std::ranges::sort(unreadable);
+  const auto& [path, cause] = unreadable.front();
+  const std::string others =
+      unreadable.size() == 1
+          ? ""
+          : fmt::format(" ({} more files there cannot be read either)", unreadable.size() - 1);
+  throw std::runtime_error(fmt::format("{}{}. It is kept as it is: {}, then start again.",
+                                       UnreadableFile(cause, path).what(), others,
+                                       Remedy(folder, path, cause)));
+}
+
 }  // namespace
+
+UnreadableFile::UnreadableFile(int error, const std::string& path)
+    : std::system_error(error, std::generic_category(), "Cannot read " + path) {}
 
 std::string DataFile(std::string_view name) {
   constexpr std::string_view kForbidden("/\\\0", 3);
@@ -116,7 +170,7 @@ std::string ReadAll(const OpenFile& file, const std::string& path, std::size_t m
   std::string content;
   char buffer[16384];
   while (const ssize_t count = read(file.descriptor, buffer, sizeof buffer)) {
-    if (count < 0 && errno != EINTR) Fail("read", path);
+    if (count < 0 && errno != EINTR) throw UnreadableFile(errno, path);
     if (count > 0) content.append(buffer, count);
     if (content.size() > mostBytes) {
       throw std::runtime_error(fmt::format("{} is longer than {} bytes", path, mostBytes));
@@ -130,9 +184,8 @@ std::string ReadAll(const OpenFile& file, const std::string& path, std::size_t m
 std::optional<std::string> ReadFile(const std::string& path, std::size_t mostBytes) {
   const OpenFile file(path, O_RDONLY);
   if (file.descriptor < 0 && errno == ENOENT) return {};
-  if (file.descriptor < 0 && IsNotAPlainFileError(errno)) throw NotAPlainFile(path);
-  if (file.descriptor < 0) Fail("open", path);
-  if (!file.IsPlain()) throw NotAPlainFile(path);
+  if (file.descriptor < 0 && IsReadError(errno)) throw UnreadableFile(errno, path);
+  if (file.descriptor < 0 || !file.IsPlain()) throw NotAPlainFile(path);
   return ReadAll(file, path, mostBytes);
 }
 
@@ -169,10 +222,10 @@ void RemoveFile(const std::string& path) {
 
 bool SetAside(const std::string& path, std::string_view reason) {
   if (const std::optional<std::string> aside = MoveAside(path)) {
-    Log::Error("{} is unreadable ({}); it is now {}", path, reason, *aside);
+    Log::Error("{} is damaged ({}); it is now {}", path, reason, *aside);
     return true;
   }
-  Log::Error("{} is unreadable ({}) and cannot be set aside", path, reason);
+  Log::Error("{} is damaged ({}) and cannot be set aside", path, reason);
   return false;
 }
 
@@ -198,6 +251,7 @@ FolderLock::FolderLock(const std::string& folder) {
   }
   try {
     EvictWhatIsNoFile(folder);
+    RefuseWhatCannotBeRead(folder);
   } catch (...) {
     close(descriptor_);
     throw;

@@ -5,8 +5,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace kelvor {
+
+// A file that is there but cannot be read now: another user's, one in a folder that this user may not enter,
+// one opened while the process has too many open, one on a failing disk. Unlike damage, it says nothing of
+// what the file holds, so it is left where it is and nothing is saved in its place.
+struct UnreadableFile : std::system_error {
+  UnreadableFile(int error, const std::string& path);
+};
 
 // The path of a file in the data folder. Throws std::invalid_argument unless `name` is a plain file name.
 std::string DataFile(std::string_view name);
@@ -16,7 +24,8 @@ inline constexpr std::size_t kMostFileBytes = 32 << 20;
 
 bool FileExists(const std::string& path);
 // None where there is no such file. A fifo, a device, a socket or a folder in its place is refused without
-// waiting on it, and so is a file longer than `mostBytes`.
+// waiting on it, and so is a file longer than `mostBytes`: both count as damage. One that cannot be read now
+// throws UnreadableFile.
 std::optional<std::string> ReadFile(const std::string& path, std::size_t mostBytes = kMostFileBytes);
 // A file that the player names, which may also be a pipe, as a shell's process substitution gives: it is read
 // as it comes, to the same bound. A folder or a device is refused.
@@ -26,13 +35,15 @@ std::optional<std::string> ReadGivenFile(const std::string& path, std::size_t mo
 void ReplaceFile(const std::string& path, std::string_view content);
 void RemoveFile(const std::string& path);
 
-// Renames an unreadable file to a free name ending in ".damaged", so that nothing overwrites it, and logs
-// why. Never throws; false where it could not be moved.
+// Renames a damaged file to a free name ending in ".damaged", so that nothing overwrites it, and logs why.
+// Never throws; false where it could not be moved. Only for what was read and found damaged, never for an
+// UnreadableFile.
 bool SetAside(const std::string& path, std::string_view reason);
 
 // Makes the folder if need be and keeps other processes out of it for as long as this lives. Whatever stands
 // where the app keeps a file and is not one (a fifo, a device, a socket, a folder) is set aside first; where
-// that cannot be done, or another process holds the folder, it throws with a line for the player.
+// that cannot be done, or another process holds the folder, it throws with a line for the player. So it does
+// where one of the files cannot be read (see UnreadableFile), naming it and what to do about it.
 class FolderLock {
  public:
   explicit FolderLock(const std::string& folder);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 namespace kelvor {
@@ -71,7 +72,16 @@ class Reader final : public JsonFields {
   void Leave() override { path_.pop_back(); }
   void Object() override { Expect(Here().is_object(), "an object"); }
   std::size_t Array(std::size_t) override { return Expect(Here().is_array(), "a list").size(); }
+  // 3400, 3400.0 and 3.4e3 alike.
   void Integer(std::int64_t& value, std::int64_t least, std::int64_t most) override {
+    if (Here().is_number_float()) {
+      const double number = Here().get<double>();
+      Expect(std::trunc(number) == number, "a whole number");
+      // The bound above is exact where `most` is not: 2^63 is a double, 2^63 - 1 is none.
+      Expect(number >= static_cast<double>(least) && number < static_cast<double>(most) + 1, "in range");
+      value = static_cast<std::int64_t>(number);
+      return;
+    }
     const auto number = Expect(Here().is_number_integer(), "a whole number").get<std::int64_t>();
     const bool wrapped = Here().is_number_unsigned() && number < 0;
     Expect(!wrapped && number >= least && number <= most, "in range");

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -15,6 +17,29 @@ using Json = nlohmann::json;
 
 std::string Dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
+// 3400, 3400.0 and 3.4e3 alike.
+std::optional<int> WholeNumber(const Json& value) {
+  if (value.is_number_unsigned()) {
+    const auto number = value.get<std::uint64_t>();
+    if (number <= std::numeric_limits<int>::max()) return static_cast<int>(number);
+  } else if (value.is_number_integer()) {
+    const auto number = value.get<std::int64_t>();
+    if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())
+      return static_cast<int>(number);
+  } else if (value.is_number_float()) {
+    const double number = value.get<double>();
+    if (std::trunc(number) == number && number >= std::numeric_limits<int>::min() &&
+        number <= std::numeric_limits<int>::max())
+      return static_cast<int>(number);
+  }
+  return std::nullopt;
+}
+
+template <class T>
+constexpr const char* kKindName = std::is_same_v<T, int>     ? "a whole number"
+                                  : std::is_same_v<T, float> ? "a number"
+                                                             : "a text";
+
 }  // namespace
 
 // The file is a JSON object with one member a line, so damage to one line costs only that entry.
@@ -22,6 +47,8 @@ Preferences::Preferences() : path_(DataFile("preferences.json")) {
   std::string text;
   try {
     text = Use<SavedFiles>().Read(path_).value_or("{}");
+  } catch (const UnreadableFile&) {
+    throw;
   } catch (const std::runtime_error& error) {
     SetAside(path_, error.what());
     return;
@@ -47,8 +74,8 @@ bool Preferences::TakeEntries(const std::string& json) {
   for (const auto& [key, value] : object.items()) {
     if (value.is_string()) {
       values_[key] = value.get<std::string>();
-    } else if (value.is_number_integer() && value.get<double>() == value.get<int>()) {
-      values_[key] = value.get<int>();
+    } else if (const std::optional<int> number = WholeNumber(value)) {
+      values_[key] = *number;
     } else if (value.is_number_float() &&
                std::abs(value.get<double>()) <= std::numeric_limits<float>::max()) {
       values_[key] = value.get<float>();
@@ -60,17 +87,25 @@ bool Preferences::TakeEntries(const std::string& json) {
 }
 
 template <class T>
-T Preferences::Get(std::string_view key, T fallback) const {
+T Preferences::Get(std::string_view key, T fallback) {
   const auto found = values_.find(key);
-  const T* value = found == values_.end() ? nullptr : std::get_if<T>(&found->second);
-  return value ? *value : fallback;
+  if (found == values_.end()) return fallback;
+  if (const T* value = std::get_if<T>(&found->second)) return *value;
+  if constexpr (std::is_same_v<T, float>) {
+    if (const int* whole = std::get_if<int>(&found->second)) return static_cast<float>(*whole);
+  }
+  SetAside(path_, fmt::format("{} is not {}", Dump(found->first), kKindName<T>));
+  values_.erase(found);
+  changed_ = true;
+  Save();
+  return fallback;
 }
 
-int Preferences::GetInt(std::string_view key, int fallback) const { return Get(key, fallback); }
+int Preferences::GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
 
-float Preferences::GetFloat(std::string_view key, float fallback) const { return Get(key, fallback); }
+float Preferences::GetFloat(std::string_view key, float fallback) { return Get(key, fallback); }
 
-std::string Preferences::GetString(std::string_view key, std::string fallback) const {
+std::string Preferences::GetString(std::string_view key, std::string fallback) {
   return Get(key, std::move(fallback));
 }
 

@@ -10,16 +10,20 @@
 
 namespace kelvor {
 
-// A key that is absent, or that holds another type, reads as the fallback.
+// A key that is absent reads as the fallback. A whole number reads as a whole number however it is written,
+// and as a float too.
 class Preferences : public Service, public AppState {
  public:
-  // Of a damaged file, the entries that can still be read are kept and the file is set aside.
+  // Of a damaged file, the entries that can still be read are kept and the file is set aside. A file that
+  // cannot be read now throws UnreadableFile, and no Preferences replaces it.
   Preferences();
 
   bool HasKey(std::string_view key) const { return values_.contains(key); }
-  int GetInt(std::string_view key, int fallback = 0) const;
-  float GetFloat(std::string_view key, float fallback = 0) const;
-  std::string GetString(std::string_view key, std::string fallback = {}) const;
+  // The game reads each key as one kind, so one that holds another kind (a text for a whole number, 3400.7
+  // for a whole number) is damage: it reads as the fallback and is dropped, and the file is set aside.
+  int GetInt(std::string_view key, int fallback = 0);
+  float GetFloat(std::string_view key, float fallback = 0);
+  std::string GetString(std::string_view key, std::string fallback = {});
   void SetInt(std::string_view key, int value) { Set(key, value); }
   void SetFloat(std::string_view key, float value) { Set(key, value); }
   void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
@@ -33,7 +37,7 @@ class Preferences : public Service, public AppState {
 
   void OnFrameEnd() override { Save(); }
   template <class T>
-  T Get(std::string_view key, T fallback) const;
+  T Get(std::string_view key, T fallback);
   void Set(std::string_view key, Value value);
   bool TakeEntries(const std::string& json);
 

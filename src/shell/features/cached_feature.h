@@ -41,11 +41,14 @@ class CachedFeature : public Component {
     return true;
   }
 
-  // A damaged file is set aside and counts as absent.
+  // A damaged file is set aside and counts as absent. So does one that cannot be read now, which is left as
+  // it is: the record is only a copy of what the server sent.
   virtual std::optional<Record> LoadGameData() const {
     if (SessionDataLocation.empty()) return std::nullopt;
     try {
       if (const auto bytes = Use<SavedFiles>().Read(SessionDataLocation)) return nrbf::Read<Record>(*bytes);
+    } catch (const UnreadableFile& error) {
+      Log::Error(error.what());
     } catch (const std::runtime_error& error) {
       SetAside(SessionDataLocation, error.what());
     }

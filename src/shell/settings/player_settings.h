@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/storage/files.h"
 #include "platform/storage/json_record.h"
 
 namespace kelvor::MORLAK_KIT {
@@ -29,14 +30,17 @@ class PlayerSettings {
     return text ? std::optional(FromJson<T>(*text)) : std::nullopt;
   }
 
-  // What the app calls, as it must start whatever its files hold: an unreadable one is set aside, logged and
-  // counts as absent. Its text goes to `damaged`, for a caller that can still make something of it.
+  // What the app calls, as it must start whatever its files hold: a damaged one is set aside, logged and
+  // counts as absent. Its text goes to `damaged`, for a caller that can still make something of it. One that
+  // cannot be read now throws UnreadableFile and stays as it is.
   template <class T>
   static std::optional<T> LoadOrSetAside(std::string_view _key, std::string* damaged = nullptr) {
     std::optional<std::string> text;
     try {
       text = Read(_key);
       return text ? std::optional(FromJson<T>(*text)) : std::nullopt;
+    } catch (const UnreadableFile&) {
+      throw;
     } catch (const std::runtime_error& error) {
       if (damaged && text) *damaged = *text;
       SetKeyAside(_key, error.what());

@@ -8,6 +8,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/saved_files.h"
 #include "support/bench/bench.h"
+#include "support/bench/other_users_file.h"
 
 namespace kelvor::test::sample {
 namespace {
@@ -165,6 +166,24 @@ TEST_F(TrickMatch, AFileThatCannotBePlayedOnIsSetAside) {
     EXPECT_EQ(table->deals, 1);
     RemoveFile(file + ".damaged");
   }
+}
+
+// The match cannot begin, and nothing is saved in the file's place.
+TEST_F(TrickMatch, AFileThatCannotBeReadNowIsLeftAsItIs) {
+  Start();
+  PlayHands(6);
+  Stop();
+  const auto saved = ReadFile(file);
+  {
+    const OtherUsersFile locked(file);
+    expectedExceptions = 1;
+    Start();
+    app->Wait(1);
+    EXPECT_EQ(table->deals, 0);
+    Stop();
+  }
+  EXPECT_EQ(ReadFile(file), saved);
+  EXPECT_FALSE(FileExists(file + ".damaged"));
 }
 
 TEST_F(TrickMatch, AFailedSaveKeepsTheOldFileAndTheMatchPlaysOnUntilTheSaveCanBeWritten) {

@@ -1,15 +1,40 @@
 #include "drivers/local/backend/local_game_backend.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
 
 #include "platform/storage/files.h"
 #include "support/bench/bench.h"
+#include "support/bench/other_users_file.h"
 #include "support/services/fake_services.h"
 
 namespace kelvor::test {
 namespace {
+
+// Too many open files: every descriptor under a lowered limit is taken while this lives.
+class OutOfDescriptors {
+ public:
+  OutOfDescriptors() {
+    getrlimit(RLIMIT_NOFILE, &old_);
+    rlimit lowered = old_;
+    lowered.rlim_cur = 64;
+    setrlimit(RLIMIT_NOFILE, &lowered);
+    for (int taken; (taken = dup(STDERR_FILENO)) >= 0;) taken_.push_back(taken);
+  }
+  ~OutOfDescriptors() {
+    for (const int taken : taken_) close(taken);
+    setrlimit(RLIMIT_NOFILE, &old_);
+  }
+  OutOfDescriptors(const OutOfDescriptors&) = delete;
+  OutOfDescriptors& operator=(const OutOfDescriptors&) = delete;
+
+ private:
+  rlimit old_{};
+  std::vector<int> taken_;
+};
 
 class LocalBackend : public Bench {
  protected:
@@ -89,6 +114,29 @@ TEST_F(LocalBackend, AResultThatCannotBeWrittenYetCountsAndIsWrittenLater) {
   std::filesystem::remove(file + ".new");
   EXPECT_THAT(Report(context).value.json, testing::HasSubstr(R"("WinCount":2,)"));
   EXPECT_THAT(ReadFile(file), testing::Optional(testing::HasSubstr(R"("wins":2,)")));
+}
+
+TEST_F(LocalBackend, AFileThatCannotBeReadNowFailsTheCallAndLosesNothing) {
+  const BackendContext context = LogInAs("42").context;
+  Report(context);
+  const auto before = ReadFile(file);
+  std::vector<BackendAnswer<BackendLogin>> answers;
+  const BackendReply<BackendLogin> reply(lifetime, [&](auto& answer) { answers.push_back(answer); });
+  {
+    const OtherUsersFile locked(file);
+    backend.LogIn(social.token, true, reply);
+  }
+  {
+    const OutOfDescriptors full;
+    backend.LogIn(social.token, true, reply);
+  }
+  app.Step();
+  ASSERT_EQ(answers.size(), 2u);
+  for (const auto& answer : answers) EXPECT_EQ(answer.error.value_or(BackendError{}).name, "StorageFailed");
+  EXPECT_EQ(ReadFile(file), before);
+  EXPECT_FALSE(FileExists(file + ".damaged"));
+  EXPECT_FALSE(LogInAs("42").newlyCreated);
+  EXPECT_THAT(Report(context).value.json, testing::HasSubstr(R"("WinCount":2,)"));
 }
 
 TEST_F(LocalBackend, ADamagedFileIsSetAside) {

@@ -7,6 +7,7 @@
 #include "lobby/store/kelvor_gold_store.h"
 #include "platform/engine/scene/scenes.h"
 #include "platform/ui/image.h"
+#include "support/bench/other_users_file.h"
 #include "support/services/fake_services.h"
 
 namespace kelvor::test {
@@ -143,6 +144,21 @@ TEST_F(Store, DamagedFilesAreSetAsideAndWhatCanBeReadIsKept) {
   ExpectProgress();
   for (const std::string& file : {backgrounds, cards, preferences})
     EXPECT_TRUE(FileExists(file + ".damaged")) << file;
+}
+
+// As after a run with sudo: the game does not start, says why, and loses nothing.
+TEST_F(Store, AFileThatCannotBeReadStopsTheStartAndIsKept) {
+  MakeProgress();
+  Quit();
+  const std::string preferences = data / "preferences.json";
+  const auto saved = ReadFile(preferences);
+  {
+    const OtherUsersFile locked(preferences);
+    EXPECT_THAT([&] { Launch(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                                       "Cannot read " + preferences + ": Permission denied")));
+  }
+  EXPECT_EQ(ReadFile(preferences), saved);
+  ExpectProgress();
 }
 
 TEST_F(Store, AnUnreadableEndOfTheWaitEndsIt) {

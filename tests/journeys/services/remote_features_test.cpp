@@ -10,6 +10,7 @@
 #include "shell/engagement/new_rate_us.h"
 #include "shell/features/cross_promotion_manager.h"
 #include "shell/game/game_manager.h"
+#include "support/bench/other_users_file.h"
 #include "support/journey/journey.h"
 
 namespace kelvor {
@@ -147,6 +148,43 @@ TEST_F(RemoteFeatures, ABadServerOrADamagedCacheOnlyLeavesThemOut) {
     EXPECT_FALSE(app->Shows("update prompt") || app->Shows("promotion"));
   }
   EXPECT_FALSE(FileExists(data / "orvoapp_update_data.json"));
+}
+
+// Found so after the start, which refuses such files.
+TEST_F(RemoteFeatures, ACacheThatCannotBeReadNowOnlyLeavesThemOutAndIsKept) {
+  Serve();
+  EnterLobby();
+  Quit();
+  const std::string cache = data / "orvoapp_update_data.json";
+  const auto saved = ReadFile(cache);
+  server->SetCondition(MemoryServer::Condition::Unreachable);
+  std::optional<test::OtherUsersFile> locked;
+  EnterLobby([&] { locked.emplace(cache); });
+  EXPECT_FALSE(app->Shows("update prompt"));
+  EXPECT_GT(log.Count("Cannot read " + cache), 0);
+  Quit();
+  locked.reset();
+  EXPECT_EQ(ReadFile(cache), saved);
+  EXPECT_FALSE(FileExists(cache + ".damaged"));
+  EnterLobby();
+  EXPECT_TRUE(app->Shows("update prompt"));
+}
+
+TEST_F(RemoteFeatures, APushInboxThatCannotBeReadNowIsReadAtALaterLook) {
+  Serve();
+  const std::string inbox = data / "push_inbox.jsonl";
+  std::optional<test::OtherUsersFile> locked;
+  EnterLobby([&] {
+    ReplaceFile(inbox, R"({"from": "news", "data": {"updateurl": "https://example.org/pushed"}})"
+                       "\n");
+    locked.emplace(inbox);
+  });
+  app->Wait(1.1);
+  EXPECT_GT(log.Count("Cannot read " + inbox), 0);
+  locked.reset();
+  app->Wait(1.1);
+  EXPECT_THAT(app->device().openedUrls, ElementsAre("https://example.org/pushed"));
+  EXPECT_FALSE(FileExists(inbox + ".damaged"));
 }
 
 TEST_F(RemoteFeatures, SettingsAndConfigurationComeFromTheServer) {

@@ -64,7 +64,7 @@ TEST_F(Storage, PreferencesAreOnDiskByTheEndOfTheFrame) {
   Use<Preferences>().SetFloat("time", 2);
   Use<Preferences>().SetString("name", "a\n\"b\"");
   app.Step();
-  const Preferences reread;
+  Preferences reread;
   EXPECT_EQ(reread.GetInt("chips"), -2147483647 - 1);
   EXPECT_EQ(reread.GetFloat("time"), 2);
   EXPECT_EQ(reread.GetString("name"), "a\n\"b\"");
@@ -77,7 +77,7 @@ TEST_F(Storage, DamagedPreferencesKeepWhatCanBeReadAndEveryDamagedFileIsKept) {
   for (const char* aside : {"preferences.json.damaged", "preferences.json.2.damaged"}) {
     ReplaceFile(data / "preferences.json", damaged);
     { const Preferences salvaging; }
-    const Preferences preferences;
+    Preferences preferences;
     EXPECT_EQ(preferences.GetInt("a"), 1);
     EXPECT_EQ(preferences.GetString("c"), "text");
     EXPECT_FALSE(preferences.HasKey("big") || preferences.HasKey("chips"));

@@ -10,6 +10,7 @@
 #include "shell/sound/audio_manager.h"
 #include "shell/ui/toast_notification.h"
 #include "support/bench/bench.h"
+#include "support/bench/other_users_file.h"
 
 namespace kelvor::test {
 namespace {
@@ -27,6 +28,20 @@ TEST_F(Shell, SwitchesStartOnAndADamagedFileIsSetAside) {
 
   ReplaceFile(file, "{}");
   EXPECT_FALSE(GlobalSettings().globalSettingsData.MusicOn);
+}
+
+TEST_F(Shell, ARecordThatCannotBeReadNowIsLeftAsItIs) {
+  const std::string file = data / "GlobalSettingsData.settings";
+  PlayerSettings::Save("GlobalSettingsData", GlobalSettingsData{.SFXOn = true});
+  const auto saved = ReadFile(file);
+  {
+    const OtherUsersFile locked(file);
+    EXPECT_THROW(PlayerSettings::LoadOrSetAside<GlobalSettingsData>("GlobalSettingsData"), UnreadableFile);
+    EXPECT_THROW(GlobalSettings(), UnreadableFile);
+  }
+  EXPECT_EQ(ReadFile(file), saved);
+  EXPECT_FALSE(FileExists(file + ".damaged"));
+  EXPECT_TRUE(GlobalSettings().globalSettingsData.SFXOn);
 }
 
 TEST_F(Shell, SettingsKeysStayInTheDataFolderSavesAreWholeAndArraysAreRead) {

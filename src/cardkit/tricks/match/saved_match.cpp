@@ -70,6 +70,8 @@ std::shared_ptr<IGameData> ReadSavedMatch(const std::string& path, const nrbf::S
       Log::Info("Previously saved gamedata found and restored");
       return record;
     }
+  } catch (const UnreadableFile&) {
+    throw;
   } catch (const std::exception& error) {
     SetAside(path, error.what());
   }

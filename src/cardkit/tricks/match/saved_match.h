@@ -26,7 +26,8 @@ namespace kelvor::MORLAK_KIT {
 void WriteSavedMatch(const std::string& path, const std::shared_ptr<IGameData>& record,
                      const nrbf::Subtypes& classes);
 
-// None where there is no file. A file that is no match for these seats is set aside and also gives none.
+// None where there is no file. A file that is no match for these seats is set aside and also gives none; one
+// that cannot be read now throws UnreadableFile.
 std::shared_ptr<IGameData> ReadSavedMatch(const std::string& path, const nrbf::Subtypes& classes,
                                           const Seats& seats);
 

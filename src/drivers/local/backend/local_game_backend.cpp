@@ -23,6 +23,8 @@ Accounts Load(const std::string& path) {
   try {
     if (const std::optional<std::string> json = Use<SavedFiles>().Read(path))
       return FromJson<Accounts>(*json);
+  } catch (const UnreadableFile&) {
+    throw;
   } catch (const std::runtime_error& error) {
     if (!SetAside(path, error.what())) throw;
   }

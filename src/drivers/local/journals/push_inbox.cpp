@@ -39,6 +39,10 @@ void PushInbox::DeliverInbox() {
     inbox = ReadFile(path, Journal::kMostBytes);
     if (!inbox) return;
     RemoveFile(path);
+  } catch (const UnreadableFile& error) {
+    // Left for a later look.
+    Log::Error(error.what());
+    return;
   } catch (const std::runtime_error& error) {
     SetAside(path, error.what());
     return;
