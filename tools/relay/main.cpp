@@ -59,12 +59,12 @@ class Member : public std::enable_shared_from_this<Member> {
   }
 
   void Write() {
-    stream.async_write(asio::buffer(*outbox.front()), [self = shared_from_this()](beast::error_code error,
-                                                                                  std::size_t) {
-      if (error) return;
-      self->outbox.pop_front();
-      if (!self->outbox.empty()) self->Write();
-    });
+    stream.async_write(asio::buffer(*outbox.front()),
+                       [self = shared_from_this()](beast::error_code error, std::size_t) {
+                         if (error) return;
+                         self->outbox.pop_front();
+                         if (!self->outbox.empty()) self->Write();
+                       });
   }
 
   websocket::stream<beast::tcp_stream> stream;

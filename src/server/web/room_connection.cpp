@@ -10,8 +10,6 @@ namespace {
 namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 
-constexpr auto kQuietBeforePing = std::chrono::seconds(10);
-constexpr auto kPingTimeout = std::chrono::seconds(20);
 constexpr auto kCloseTimeout = std::chrono::seconds(1);
 // Left alone, the kernel would hold megabytes for a reader that never reads.
 constexpr int kKernelSendBytes = 32 * 1024;
@@ -53,7 +51,9 @@ void async_teardown(beast::role_type role, WatchedSocket& socket, Handler&& hand
 }
 
 // The read that is always under way keeps the connection alive, and its failure is the one way out.
-class RoomConnection final : public Peer, public std::enable_shared_from_this<RoomConnection> {
+class RoomConnection final : public Peer,
+                             public KeepAlive::Watched,
+                             public std::enable_shared_from_this<RoomConnection> {
  public:
   RoomConnection(Hub& hub, Socket socket)
       : hub(hub), stream(std::move(socket)), address(AddressOf(stream.next_layer())) {}
@@ -98,8 +98,9 @@ class RoomConnection final : public Peer, public std::enable_shared_from_this<Ro
 
  private:
   void Open() {
-    heardAt = Clock::now();
-    Watch();
+    // The wait for the handshake is over; the keep-alive takes over from here.
+    timer.cancel();
+    hub.keepAlive.Heard(*this, Clock::now());
     hub.rooms.Open(*this, address, hub.Now());
     hub.Reschedule();
     Read();
@@ -120,7 +121,7 @@ class RoomConnection final : public Peer, public std::enable_shared_from_this<Ro
       if (!ending) Drop();
       return;
     }
-    heardAt = Clock::now();
+    hub.keepAlive.Heard(*this, Clock::now());
     ++frames;
     payloadBytes += buffer.size();
     // A binary frame is no message, whatever it holds.
@@ -140,7 +141,7 @@ class RoomConnection final : public Peer, public std::enable_shared_from_this<Ro
       farEndClosed = true;
       return;
     }
-    heardAt = Clock::now();
+    hub.keepAlive.Heard(*this, Clock::now());
     hub.rooms.CountFrames(*this, 1, hub.Now());
   }
 
@@ -186,20 +187,12 @@ class RoomConnection final : public Peer, public std::enable_shared_from_this<Ro
     });
   }
 
-  // Pings a connection that has gone quiet, and drops it when nothing comes back.
-  void Watch() {
-    const Clock::time_point now = Clock::now();
-    if (now - heardAt < kQuietBeforePing)
-      return After(heardAt + kQuietBeforePing - now, &RoomConnection::Watch);
-    if (heardAt < pingedAt) {
-      if (now - pingedAt >= kPingTimeout) return Fail("no answer to a ping");
-    } else if (!pinging) {
-      pingedAt = now;
-      pinging = true;
-      stream.async_ping({}, [self = shared_from_this()](Error) { self->pinging = false; });
-    }
-    After(kQuietBeforePing, &RoomConnection::Watch);
+  void Ping() override {
+    if (ending || std::exchange(pinging, true)) return;
+    stream.async_ping({}, [self = shared_from_this()](Error) { self->pinging = false; });
   }
+
+  void NoAnswer() override { Fail("no answer to a ping"); }
 
   void After(Clock::duration wait, void (RoomConnection::*step)()) {
     timer.expires_after(wait);
@@ -236,8 +229,6 @@ class RoomConnection final : public Peer, public std::enable_shared_from_this<Ro
   std::optional<std::string> failure;
   std::optional<std::uint64_t> closingFrom;  // What had been read when the rooms closed the connection.
   bool farEndClosed = false;
-  Clock::time_point heardAt;
-  Clock::time_point pingedAt;
   bool pinging = false;
   bool ending = false;
 };
