@@ -45,8 +45,8 @@ class EchoRun::Member {
  public:
   Member(Crowd& crowd, int number) : crowd(crowd), stream(crowd.loop), number(number) {
     tag = fmt::format("m{:06}", number);
-    const std::string content = fmt::format(R"({{"PlayerIndex":{},"Member":"{}","Padding":"{}"}})", number % 2,
-                                            tag, std::string(kPaddingBytes, 'x'));
+    const std::string content = fmt::format(R"({{"PlayerIndex":{},"Member":"{}","Padding":"{}"}})",
+                                            number % 2, tag, std::string(kPaddingBytes, 'x'));
     event = wire::Encode(wire::Raise{1, {content}});
   }
 
@@ -148,7 +148,8 @@ class EchoRun::Member {
   Clock::time_point raisedAt;
 };
 
-EchoRun::EchoRun(const rooms::Address& server, int members, bool bareRelay) : crowd(std::make_unique<Crowd>()) {
+EchoRun::EchoRun(const rooms::Address& server, int members, bool bareRelay)
+    : crowd(std::make_unique<Crowd>()) {
   crowd->server = ResolveLoopback(crowd->loop, server);
   crowd->bareRelay = bareRelay;
   for (int i = 0; i < members; ++i) crowd->members.emplace_back(*crowd, i);
@@ -168,7 +169,8 @@ void EchoRun::Gather() {
       next->Connect(begun % 2 == 1 ? opener : nullptr);
       opener = &*next;
     }
-    if (crowd->loop.run_one_until(giveUp) == 0) throw std::runtime_error("the members did not gather in time");
+    if (crowd->loop.run_one_until(giveUp) == 0)
+      throw std::runtime_error("the members did not gather in time");
   }
 }
 

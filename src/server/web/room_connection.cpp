@@ -14,6 +14,8 @@ constexpr auto kCloseTimeout = std::chrono::seconds(1);
 // Left alone, the kernel would hold megabytes for a reader that never reads.
 constexpr int kKernelSendBytes = 32 * 1024;
 constexpr std::size_t kKeptBufferBytes = 2048;
+// The usual event or call: one such frame is kept for the next.
+constexpr std::size_t kKeptFrameBytes = 512;
 // A client's frame has a header of 6 bytes, or 8 when it carries over 125 bytes: a message of ours is too
 // short for the longest form.
 constexpr std::uint64_t kMostHeaderBytes = 8;
@@ -82,7 +84,12 @@ class RoomConnection final : public Peer,
     if (ending || hub.loop.stopped()) return;
     unreadBytes += frame.size();
     if (unreadBytes > kMaxUnreadBytes) return Fail("too much unread output");
-    outbox.push_back(frame);
+    if (spare.empty()) {
+      outbox.push_back(frame);
+    } else {
+      spare.front().assign(frame);
+      outbox.splice(outbox.end(), spare, spare.begin());
+    }
     if (outbox.size() == 1) Write();
   }
 
@@ -182,7 +189,11 @@ class RoomConnection final : public Peer,
     stream.async_write(asio::buffer(outbox.front()), [self = shared_from_this()](Error error, std::size_t) {
       if (error) return;
       self->unreadBytes -= self->outbox.front().size();
-      self->outbox.pop_front();
+      if (self->spare.empty() && self->outbox.front().capacity() <= kKeptFrameBytes) {
+        self->spare.splice(self->spare.end(), self->outbox, self->outbox.begin());
+      } else {
+        self->outbox.pop_front();
+      }
       if (!self->outbox.empty() && !self->ending) self->Write();
     });
   }
@@ -221,6 +232,8 @@ class RoomConnection final : public Peer,
   Timer timer{stream.get_executor()};
   beast::flat_buffer buffer;
   std::list<std::string> outbox;  // Its first is being written. Unlike a deque, it costs nothing while empty.
+  // One frame written before, kept for the next to be copied into, which then needs no memory of its own.
+  std::list<std::string> spare;
   std::size_t unreadBytes = 0;
   std::string address;
   // Those the rooms were told of, or charged for, and the payload of all frames so far.

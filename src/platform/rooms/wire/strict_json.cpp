@@ -120,9 +120,11 @@ bool Reader::Key(std::size_t keysFrom, std::string_view& key) {
     String(&unescapedKeys.emplace_back());
     key = unescapedKeys.back();
   }
-  if (keys.size() - keysFrom < kKeysComparedInTurn &&
-      std::find(keys.begin() + static_cast<std::ptrdiff_t>(keysFrom), keys.end(), key) != keys.end())
-    return Fail();
+  if (keys.size() - keysFrom < kKeysComparedInTurn) {
+    for (std::size_t i = keysFrom; i < keys.size(); ++i) {
+      if (keys[i] == key) return Fail();
+    }
+  }
   keys.push_back(key);
   if (!NextIs(':')) return Fail();
   ++at;
@@ -131,7 +133,9 @@ bool Reader::Key(std::size_t keysFrom, std::string_view& key) {
 
 bool Reader::AreKeysUnique(std::size_t keysFrom) const {
   if (keys.size() - keysFrom <= kKeysComparedInTurn) return true;
-  std::vector<std::string_view> sorted(keys.begin() + static_cast<std::ptrdiff_t>(keysFrom), keys.end());
+  std::vector<std::string_view> sorted;
+  sorted.reserve(keys.size() - keysFrom);
+  for (std::size_t i = keysFrom; i < keys.size(); ++i) sorted.push_back(keys[i]);
   std::ranges::sort(sorted);
   return std::ranges::adjacent_find(sorted) == sorted.end();
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <list>
 #include <map>
@@ -69,8 +70,32 @@ class Reader {
   int depth = 0;
   int maxDepth;
   bool ok = true;
-  // The keys of the objects being read, outermost first, for the check against a key said twice.
-  std::vector<std::string_view> keys;
+  // The keys of the objects being read, outermost first, for the check against a key said twice. The first
+  // few need no memory of their own.
+  class Keys {
+   public:
+    std::size_t size() const { return count; }
+    std::string_view operator[](std::size_t i) const { return i < kHeld ? held[i] : more[i - kHeld]; }
+    void push_back(std::string_view key) {
+      if (count < kHeld) {
+        held[count] = key;
+      } else {
+        more.push_back(key);
+      }
+      ++count;
+    }
+    void resize(std::size_t size) {
+      count = size;
+      more.resize(size > kHeld ? size - kHeld : 0);
+    }
+
+   private:
+    static constexpr std::size_t kHeld = 24;
+    std::array<std::string_view, kHeld> held;
+    std::vector<std::string_view> more;
+    std::size_t count = 0;
+  };
+  Keys keys;
   std::list<std::string> unescapedKeys;  // Those keys that were written with escapes.
 };
 
