@@ -2,9 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/websocket.hpp>
 #include <list>
 
 #include "link.h"
@@ -13,7 +10,6 @@ namespace kelvor::load {
 namespace {
 
 namespace asio = boost::asio;
-namespace beast = boost::beast;
 namespace wire = rooms::wire;
 using asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
@@ -25,10 +21,6 @@ constexpr auto kLastEchoes = std::chrono::seconds(2);
 // An event of about 150 bytes of JSON, as a game's would be: its content is a JSON text that names the
 // member, so that each member knows its own event when it comes back.
 constexpr std::size_t kPaddingBytes = 64;
-
-void Check(beast::error_code error) {
-  if (error) throw std::runtime_error("a connection failed: " + error.message());
-}
 
 }  // namespace
 
@@ -43,7 +35,7 @@ struct EchoRun::Crowd {
 
 class EchoRun::Member {
  public:
-  Member(Crowd& crowd, int number) : crowd(crowd), stream(crowd.loop), number(number) {
+  Member(Crowd& crowd, int number) : crowd(crowd), link(crowd.loop), number(number) {
     tag = fmt::format("m{:06}", number);
     const std::string content = fmt::format(R"({{"PlayerIndex":{},"Member":"{}","Padding":"{}"}})",
                                             number % 2, tag, std::string(kPaddingBytes, 'x'));
@@ -52,32 +44,28 @@ class EchoRun::Member {
 
   // The even member of a pair opens the room, and the odd one joins it once it is open.
   void Connect(Member* opener) {
-    stream.next_layer().async_connect(crowd.server, [this, opener](beast::error_code error) {
-      Check(error);
-      stream.next_layer().set_option(tcp::no_delay(true));
-      stream.async_handshake("localhost", "/rooms", [this, opener](beast::error_code error) {
-        Check(error);
-        Read();
-        if (crowd.bareRelay) return Ready();
-        if (!opener) return Send(wire::Encode(wire::Hello{std::string(kVersion), "Echo"}));
-        opener->joiner = this;
-        if (opener->open) Join(*opener);
-      });
-    });
+    link.Open(
+        crowd.server, [this](std::string_view frame) { OnFrame(frame); },
+        [this, opener] {
+          if (crowd.bareRelay) return Ready();
+          if (!opener) return link.Send(wire::Hello{std::string(kVersion), "Echo"});
+          opener->joiner = this;
+          if (opener->open) Join(*opener);
+        });
   }
 
   void Raise() {
     raisedAt = Clock::now();
     ++crowd.echoes.raised;
-    Send(event);
+    link.Send(event);
   }
 
  private:
   void Ready() { ++crowd.ready; }
 
   void Join(const Member& opener) {
-    Send(wire::Encode(wire::Hello{std::string(kVersion), "Echo"}));
-    Send(wire::Encode(wire::JoinRandom{{{"echo", opener.tag}}, 2}));
+    link.Send(wire::Hello{std::string(kVersion), "Echo"});
+    link.Send(wire::JoinRandom{{{"echo", opener.tag}}, 2});
   }
 
   void OnGathering(std::string_view frame) {
@@ -87,7 +75,7 @@ class EchoRun::Member {
       throw std::runtime_error(refused->request + ": " + refused->reason);
     if (std::holds_alternative<wire::Welcome>(*reply) && number % 2 == 0) {
       // Named after its opener, so that only its own joiner finds it.
-      Send(wire::Encode(wire::Create{2, {{"echo", tag}}, {"echo"}}));
+      link.Send(wire::Create{2, {{"echo", tag}}, {"echo"}});
     } else if (const auto* joined = std::get_if<wire::Joined>(&*reply)) {
       if (joined->created) {
         open = true;
@@ -109,37 +97,16 @@ class EchoRun::Member {
     }
   }
 
-  void Read() {
-    stream.async_read(buffer, [this](beast::error_code error, std::size_t size) {
-      Check(error);
-      const std::string_view frame(static_cast<const char*>(buffer.data().data()), size);
-      if (!crowd.bareRelay && frame.find(R"("op":"event")") == std::string_view::npos) {
-        OnGathering(frame);
-      } else {
-        OnEvent(frame);
-      }
-      buffer.clear();
-      Read();
-    });
-  }
-
-  void Send(std::string frame) {
-    outbox.push_back(std::move(frame));
-    if (outbox.size() == 1) Write();
-  }
-
-  void Write() {
-    stream.async_write(asio::buffer(outbox.front()), [this](beast::error_code error, std::size_t) {
-      Check(error);
-      outbox.pop_front();
-      if (!outbox.empty()) Write();
-    });
+  void OnFrame(std::string_view frame) {
+    if (!crowd.bareRelay && frame.find(R"("op":"event")") == std::string_view::npos) {
+      OnGathering(frame);
+    } else {
+      OnEvent(frame);
+    }
   }
 
   Crowd& crowd;
-  beast::websocket::stream<tcp::socket, false> stream;
-  beast::flat_buffer buffer;
-  std::list<std::string> outbox;
+  Link link;
   int number;
   std::string tag;
   std::string event;
