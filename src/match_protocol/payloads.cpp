@@ -58,7 +58,7 @@ std::string GameEnd::GetSerializedString() const { return json::TextOf(*this); }
 template <class Payload>
 std::optional<Payload> Parse(std::string_view text) {
   Payload payload;
-  if (!json::Read(json::Parse(text), payload)) return std::nullopt;
+  if (!json::Decode(text, payload)) return std::nullopt;
   return payload;
 }
 

@@ -19,22 +19,35 @@ asio::ip::tcp::endpoint ResolveLoopback(asio::io_context& loop, const rooms::Add
   return found;
 }
 
-void Link::Open(const asio::ip::tcp::endpoint& server, OnReply handler) {
-  onReply = std::move(handler);
-  stream.next_layer().async_connect(server, [this](beast::error_code error) {
+void Link::Open(const asio::ip::tcp::endpoint& server, OnReply onReply) {
+  Open(server,
+       [onReply = std::move(onReply)](std::string_view frame) {
+         const auto reply = rooms::wire::DecodeReply(frame);
+         if (!reply) throw std::runtime_error("the server sent a frame that is no reply");
+         onReply(*reply);
+       },
+       {});
+}
+
+void Link::Open(const asio::ip::tcp::endpoint& server, OnFrame handler, std::function<void()> onOpen) {
+  onFrame = std::move(handler);
+  stream.next_layer().async_connect(server, [this, onOpen = std::move(onOpen)](beast::error_code error) {
     Check(error);
     stream.next_layer().set_option(asio::ip::tcp::no_delay(true));
-    stream.async_handshake("localhost", "/rooms", [this](beast::error_code error) {
+    stream.async_handshake("localhost", "/rooms", [this, onOpen](beast::error_code error) {
       Check(error);
       isOpen = true;
       if (!outbox.empty()) Write();
       Read();
+      if (onOpen) onOpen();
     });
   });
 }
 
-void Link::Send(const rooms::wire::Request& request) {
-  outbox.push_back(rooms::wire::Encode(request));
+void Link::Send(const rooms::wire::Request& request) { Send(rooms::wire::Encode(request)); }
+
+void Link::Send(std::string frame) {
+  outbox.push_back(std::move(frame));
   if (isOpen && outbox.size() == 1) Write();
 }
 
@@ -49,10 +62,9 @@ void Link::Write() {
 void Link::Read() {
   stream.async_read(buffer, [this](beast::error_code error, std::size_t size) {
     Check(error);
-    const auto reply = rooms::wire::DecodeReply({static_cast<const char*>(buffer.data().data()), size});
-    if (!reply) throw std::runtime_error("the server sent a frame that is no reply");
+    // Handed on before the next read, which may reuse the buffer.
+    onFrame({static_cast<const char*>(buffer.data().data()), size});
     buffer.clear();
-    onReply(*reply);
     Read();
   });
 }

@@ -24,13 +24,17 @@ boost::asio::ip::tcp::endpoint ResolveLoopback(boost::asio::io_context& loop, co
 class Link {
  public:
   using OnReply = std::function<void(const rooms::wire::Reply&)>;
+  using OnFrame = std::function<void(std::string_view)>;
 
   explicit Link(boost::asio::io_context& loop) : stream(loop) {}
 
   // Throws std::runtime_error, from the loop, when the connection fails or a frame is no reply.
   void Open(const boost::asio::ip::tcp::endpoint& server, OnReply onReply);
-  // May come before the connection is open.
+  // Hands on every frame as it is, and calls `onOpen` once the connection is open.
+  void Open(const boost::asio::ip::tcp::endpoint& server, OnFrame onFrame, std::function<void()> onOpen);
+  // Either may come before the connection is open.
   void Send(const rooms::wire::Request& request);
+  void Send(std::string frame);
 
  private:
   void Write();
@@ -39,7 +43,7 @@ class Link {
   boost::beast::websocket::stream<boost::asio::ip::tcp::socket, false> stream;
   boost::beast::flat_buffer buffer;
   std::list<std::string> outbox;
-  OnReply onReply;
+  OnFrame onFrame;
   bool isOpen = false;
 };
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <thread>
 
+#include "echo_run.h"
 #include "load_run.h"
 #include "search_flood.h"
 #include "server/web/file_limit.h"
@@ -52,6 +53,8 @@ struct Options {
   double rate = 2000;
   int serverPid = 0;
   load::SearchOptions search{.rooms = 0};
+  int echoMembers = 0;
+  bool bareRelay = false;
 };
 
 // The time that the process's threads have spent on a CPU, to the nanosecond, from proc(5)'s schedstat.
@@ -114,10 +117,32 @@ void MeasureSearches(const Options& options, const rooms::Address& address) {
              cpuBeside - cpuAlone, cpuBeside, cpuAlone);
 }
 
+// Events that the rooms only pass on, for the comparison with a bare relay: what each costs the server.
+void MeasureEchoes(const Options& options, const rooms::Address& address) {
+  const Usage idle = UsageOf(options.serverPid);
+  load::EchoRun run(address, options.echoMembers, options.bareRelay);
+  run.Gather();
+  const double before = options.serverPid ? ExactCpuSecondsOf(options.serverPid) : 0;
+  load::Echoes echoes = run.Play(options.seconds, options.rate);
+  const double cpu = (options.serverPid ? ExactCpuSecondsOf(options.serverPid) : 0) - before;
+  const Usage played = UsageOf(options.serverPid);
+
+  const std::vector<double>& trips = echoes.roundTripsMs;
+  fmt::print("{} members in rooms of two; {} events, {} back to their senders and {} to the partners\n",
+             options.echoMembers, echoes.raised, echoes.backToSender, echoes.toPartner);
+  fmt::print("round trip: median {:.2f} ms, p99 {:.2f} ms\n", trips.empty() ? 0 : trips[trips.size() / 2],
+             P99(echoes.roundTripsMs));
+  if (!options.serverPid) return;
+  fmt::print("server memory: {:.0f} bytes a member\n",
+             (played.residentBytes - idle.residentBytes) / options.echoMembers);
+  fmt::print("server CPU: {:.1f} us an event, {:.2f} s in all\n", cpu * 1e6 / echoes.raised, cpu);
+}
+
 void Measure(const Options& options) {
   const auto address = rooms::Address::Parse(options.server);
   if (!address) throw std::runtime_error("--server must be HOST:PORT");
   if (options.search.rooms) return MeasureSearches(options, *address);
+  if (options.echoMembers) return MeasureEchoes(options, *address);
   const Usage atStart = UsageOf(options.serverPid);
   if (options.serverPid) std::this_thread::sleep_for(kIdleWatch);
   const Usage idle = UsageOf(options.serverPid);
@@ -160,6 +185,10 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, 31));
   app.add_option("--searches", options.search.perSecond, "Searches a second among the idle rooms")
       ->check(CLI::Range(1.0, 50.0));
+  app.add_option("--echo-members", options.echoMembers,
+                 "Members in rooms of two without rules, whose events only come back to both")
+      ->check(CLI::Range(2, 20'000));
+  app.add_flag("--bare-relay", options.bareRelay, "With --echo-members: the server is kelvor-relay");
   CLI11_PARSE(app, argc, argv);
 
   try {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "server/rooms/room_service.h"
+#include "server/web/keep_alive.h"
 #include "server/web/web_server.h"
 
 namespace kelvor::server {
@@ -36,6 +37,7 @@ class Hub {
   std::uint64_t lastHttpConnection = 0;
   // After all that connections use: they live in its handlers and end with it.
   asio::io_context loop{1};
+  KeepAlive keepAlive{loop};
 
  private:
   Clock::time_point started = Clock::now();

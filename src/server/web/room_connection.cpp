@@ -10,12 +10,12 @@ namespace {
 namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 
-constexpr auto kQuietBeforePing = std::chrono::seconds(10);
-constexpr auto kPingTimeout = std::chrono::seconds(20);
 constexpr auto kCloseTimeout = std::chrono::seconds(1);
 // Left alone, the kernel would hold megabytes for a reader that never reads.
 constexpr int kKernelSendBytes = 32 * 1024;
 constexpr std::size_t kKeptBufferBytes = 2048;
+// The usual event or call: one such frame is kept for the next.
+constexpr std::size_t kKeptFrameBytes = 512;
 // A client's frame has a header of 6 bytes, or 8 when it carries over 125 bytes: a message of ours is too
 // short for the longest form.
 constexpr std::uint64_t kMostHeaderBytes = 8;
@@ -53,7 +53,9 @@ void async_teardown(beast::role_type role, WatchedSocket& socket, Handler&& hand
 }
 
 // The read that is always under way keeps the connection alive, and its failure is the one way out.
-class RoomConnection final : public Peer, public std::enable_shared_from_this<RoomConnection> {
+class RoomConnection final : public Peer,
+                             public KeepAlive::Watched,
+                             public std::enable_shared_from_this<RoomConnection> {
  public:
   RoomConnection(Hub& hub, Socket socket)
       : hub(hub), stream(std::move(socket)), address(AddressOf(stream.next_layer())) {}
@@ -82,7 +84,12 @@ class RoomConnection final : public Peer, public std::enable_shared_from_this<Ro
     if (ending || hub.loop.stopped()) return;
     unreadBytes += frame.size();
     if (unreadBytes > kMaxUnreadBytes) return Fail("too much unread output");
-    outbox.push_back(frame);
+    if (spare.empty()) {
+      outbox.push_back(frame);
+    } else {
+      spare.front().assign(frame);
+      outbox.splice(outbox.end(), spare, spare.begin());
+    }
     if (outbox.size() == 1) Write();
   }
 
@@ -98,8 +105,9 @@ class RoomConnection final : public Peer, public std::enable_shared_from_this<Ro
 
  private:
   void Open() {
-    heardAt = Clock::now();
-    Watch();
+    // The wait for the handshake is over; the keep-alive takes over from here.
+    timer.cancel();
+    hub.keepAlive.Heard(*this, Clock::now());
     hub.rooms.Open(*this, address, hub.Now());
     hub.Reschedule();
     Read();
@@ -120,7 +128,7 @@ class RoomConnection final : public Peer, public std::enable_shared_from_this<Ro
       if (!ending) Drop();
       return;
     }
-    heardAt = Clock::now();
+    hub.keepAlive.Heard(*this, Clock::now());
     ++frames;
     payloadBytes += buffer.size();
     // A binary frame is no message, whatever it holds.
@@ -140,7 +148,7 @@ class RoomConnection final : public Peer, public std::enable_shared_from_this<Ro
       farEndClosed = true;
       return;
     }
-    heardAt = Clock::now();
+    hub.keepAlive.Heard(*this, Clock::now());
     hub.rooms.CountFrames(*this, 1, hub.Now());
   }
 
@@ -181,25 +189,21 @@ class RoomConnection final : public Peer, public std::enable_shared_from_this<Ro
     stream.async_write(asio::buffer(outbox.front()), [self = shared_from_this()](Error error, std::size_t) {
       if (error) return;
       self->unreadBytes -= self->outbox.front().size();
-      self->outbox.pop_front();
+      if (self->spare.empty() && self->outbox.front().capacity() <= kKeptFrameBytes) {
+        self->spare.splice(self->spare.end(), self->outbox, self->outbox.begin());
+      } else {
+        self->outbox.pop_front();
+      }
       if (!self->outbox.empty() && !self->ending) self->Write();
     });
   }
 
-  // Pings a connection that has gone quiet, and drops it when nothing comes back.
-  void Watch() {
-    const Clock::time_point now = Clock::now();
-    if (now - heardAt < kQuietBeforePing)
-      return After(heardAt + kQuietBeforePing - now, &RoomConnection::Watch);
-    if (heardAt < pingedAt) {
-      if (now - pingedAt >= kPingTimeout) return Fail("no answer to a ping");
-    } else if (!pinging) {
-      pingedAt = now;
-      pinging = true;
-      stream.async_ping({}, [self = shared_from_this()](Error) { self->pinging = false; });
-    }
-    After(kQuietBeforePing, &RoomConnection::Watch);
+  void Ping() override {
+    if (ending || std::exchange(pinging, true)) return;
+    stream.async_ping({}, [self = shared_from_this()](Error) { self->pinging = false; });
   }
+
+  void NoAnswer() override { Fail("no answer to a ping"); }
 
   void After(Clock::duration wait, void (RoomConnection::*step)()) {
     timer.expires_after(wait);
@@ -228,6 +232,8 @@ class RoomConnection final : public Peer, public std::enable_shared_from_this<Ro
   Timer timer{stream.get_executor()};
   beast::flat_buffer buffer;
   std::list<std::string> outbox;  // Its first is being written. Unlike a deque, it costs nothing while empty.
+  // One frame written before, kept for the next to be copied into, which then needs no memory of its own.
+  std::list<std::string> spare;
   std::size_t unreadBytes = 0;
   std::string address;
   // Those the rooms were told of, or charged for, and the payload of all frames so far.
@@ -236,8 +242,6 @@ class RoomConnection final : public Peer, public std::enable_shared_from_this<Ro
   std::optional<std::string> failure;
   std::optional<std::uint64_t> closingFrom;  // What had been read when the rooms closed the connection.
   bool farEndClosed = false;
-  Clock::time_point heardAt;
-  Clock::time_point pingedAt;
   bool pinging = false;
   bool ending = false;
 };

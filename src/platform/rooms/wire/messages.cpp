@@ -21,8 +21,15 @@ static void ToJson(const Value& value, std::string& out) {
   value.isString ? json::WriteString(value.text, out) : void(out += value.text);
 }
 
-static bool FromJson(const json::In& in, Value& value) {
-  value = {in.is_string() ? in.get<std::string>() : in.dump(), in.is_string()};
+// The content of a value that is no string is passed on as it was written, once it has been read whole.
+static bool FromJson(json::Reader& in, Value& value) {
+  if (in.NextIs('"')) {
+    value.isString = true;
+    return in.Read(value.text);
+  }
+  std::string_view text;
+  if (!in.Skip(text)) return false;
+  value = {std::string(text), false};
   return true;
 }
 
@@ -31,16 +38,12 @@ static void ToJson(const std::map<int, Value>& params, std::string& out) {
   for (const auto& [key, value] : params) field(std::to_string(key), value);
 }
 
-static bool FromJson(const json::In& in, std::map<int, Value>& params) {
-  if (!in.is_object()) return false;
-  for (auto item = in.begin(); item != in.end(); ++item) {
-    const std::string& text = item.key();
+static bool FromJson(json::Reader& in, std::map<int, Value>& params) {
+  return in.Members([&](std::string_view text) {
     unsigned char key = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), key);
-    if (error != std::errc() || end != text.data() + text.size()) return false;
-    FromJson(*item, params[key]);
-  }
-  return true;
+    return error == std::errc() && end == text.data() + text.size() && FromJson(in, params[key]);
+  });
 }
 
 namespace wire {
@@ -49,9 +52,11 @@ static void ToJson(Target target, std::string& out) {
   json::WriteString(target == Target::Master ? "master" : "others", out);
 }
 
-static bool FromJson(const json::In& in, Target& target) {
-  target = in == "master" ? Target::Master : Target::Others;
-  return in == "master" || in == "others";
+static bool FromJson(json::Reader& in, Target& target) {
+  std::string text;
+  if (!in.Read(text)) return false;
+  target = text == "master" ? Target::Master : Target::Others;
+  return text == "master" || text == "others";
 }
 
 template <class T>
@@ -147,16 +152,33 @@ std::string EncodeAny(const Message& message) {
   return frame;
 }
 
+// The op, where it comes first as our own messages have it; else after a reading of the whole frame.
+std::optional<std::string> OpOf(std::string_view frame, int maxDepth) {
+  constexpr std::string_view kUsualStart = R"({"op":")";
+  if (frame.starts_with(kUsualStart)) {
+    const std::string_view rest = frame.substr(kUsualStart.size());
+    const std::string_view op = rest.substr(0, rest.find('"'));
+    if (op.size() < rest.size() &&
+        std::ranges::all_of(op, [](char c) { return c > ' ' && c <= '~' && c != '\\'; }))
+      return std::string(op);
+  }
+  json::Reader in(frame, maxDepth);
+  std::optional<std::string> op;
+  const bool read = in.Members(
+      [&](std::string_view key) { return key == "op" ? json::Read(in, op.emplace()) : in.Skip(); });
+  return read && in.AtEnd() ? op : std::nullopt;
+}
+
 // Reads the alternative of Message that `op` names, looking from the given one on.
 template <class Message, std::size_t kIndex = 0>
-std::optional<Message> ReadNamed(std::string_view op, const json::In& in) {
+std::optional<Message> ReadNamed(std::string_view op, std::string_view frame, int maxDepth) {
   if constexpr (kIndex == std::variant_size_v<Message>) {
     return std::nullopt;
   } else {
     using Record = std::variant_alternative_t<kIndex, Message>;
-    if (op != Record::kOp) return ReadNamed<Message, kIndex + 1>(op, in);
+    if (op != Record::kOp) return ReadNamed<Message, kIndex + 1>(op, frame, maxDepth);
     Record record;
-    if (!json::Read(in, record)) return std::nullopt;
+    if (!json::Decode(frame, record, maxDepth)) return std::nullopt;
     return Message(std::move(record));
   }
 }
@@ -164,11 +186,8 @@ std::optional<Message> ReadNamed(std::string_view op, const json::In& in) {
 template <class Message>
 std::optional<Message> DecodeAny(std::string_view frame, std::size_t maxBytes, int maxDepth) {
   if (frame.size() > maxBytes) return std::nullopt;
-  const json::In in = json::Parse(frame, maxDepth);
-  std::string op;
-  json::FieldReader reader{in, in.is_object()};
-  reader.Required("op", op);
-  return reader.ok ? ReadNamed<Message>(op, in) : std::nullopt;
+  const std::optional<std::string> op = OpOf(frame, maxDepth);
+  return op ? ReadNamed<Message>(*op, frame, maxDepth) : std::nullopt;
 }
 
 }  // namespace
