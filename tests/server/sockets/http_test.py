@@ -19,11 +19,11 @@ class HttpTest(ServerTest):
         self.assertEqual(self.get("/config.json?fresh=1"), (200, b'{"a":1}'))
         self.assertEqual(self.get("/features.json"), (200, b"{}"))
 
-        bots = [self.get(f"/bots/{kind}/{kind}_image_{n}.jpg")
+        bots = [self.get(f"/bots/{kind}/{kind}_image_{n}.jpg", source=loopback(n))
                 for kind, count in (("male", 82), ("female", 51)) for n in range(1, count + 1)]
         self.assertEqual({(status, body[:2]) for status, body in bots}, {(200, b"\xff\xd8")})
         self.assertEqual(len(set(bots)), 133)
-        players = [self.get(f"/faces/id{n}.png") for n in range(200)]
+        players = [self.get(f"/faces/id{n}.png", source=loopback(n)) for n in range(200)]
         self.assertEqual({(status, body[:4]) for status, body in players}, {(200, b"\x89PNG")})
         self.assertGreater(len(set(players)), 24)
         self.assertEqual(self.get("/faces/id7.png"), players[7])
