@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "link.h"
+#include "server/rooms/limits.h"
 
 namespace kelvor::load {
 namespace {
@@ -31,8 +32,12 @@ constexpr auto kNoMoreHeld = std::chrono::seconds(2);
 constexpr auto kIdleCheck = std::chrono::milliseconds(5);
 constexpr int kPipelined = 16;
 constexpr auto kNewcomerPatience = std::chrono::seconds(5);
+constexpr auto kConnectionInterval =
+    std::chrono::microseconds(std::chrono::seconds(1)) / server::kConnectionsPerSecond;
 
-double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 // Opens a socket from `source`; false when it cannot, as when its ports run out.
 bool OpenFrom(tcp::socket& socket, const asio::ip::address& source) {
@@ -63,6 +68,14 @@ struct Attack::State {
         timer.expires_after(kIdleCheck);
         return timer.async_wait([this](Error) { Next(); });
       }
+      if (const Clock::time_point due = state.NextConnection(); due > Clock::now()) {
+        timer.expires_at(due);
+        return timer.async_wait([this](Error) { Next(); });
+      }
+      Connect();
+    }
+
+    void Connect() {
       if (state.options.kind == AttackKind::Reconnect)
         std::make_shared<Reconnection>(*this)->Start();
       else
@@ -88,10 +101,11 @@ struct Attack::State {
         if (error) return self->loop.Ended(false);
         self->stream.async_handshake("localhost", "/rooms", [self](Error error) {
           if (error) return self->loop.Ended(false);
-          self->stream.async_write(asio::buffer(std::string_view("rubbish")), [self](Error error, std::size_t) {
-            if (error) return self->loop.Ended(false);
-            self->stream.async_read(self->buffer, [self](Error, std::size_t) { self->loop.Ended(true); });
-          });
+          self->stream.async_write(
+              asio::buffer(std::string_view("rubbish")), [self](Error error, std::size_t) {
+                if (error) return self->loop.Ended(false);
+                self->stream.async_read(self->buffer, [self](Error, std::size_t) { self->loop.Ended(true); });
+              });
         });
       });
     }
@@ -121,10 +135,28 @@ struct Attack::State {
         timer.expires_after(kIdleCheck);
         return timer.async_wait([self = shared_from_this()](Error) { self->Ask(); });
       }
-      asio::async_write(socket, asio::buffer(requests), [self = shared_from_this()](Error error, std::size_t) {
-        if (error) return self->loop.Ended(self->answered > 0);
-        self->Read(kPipelined);
-      });
+      if (loop.state.options.withinLimits) {
+        // Each request keeps to the connection's rate and to its share of the address's.
+        const auto interval =
+            std::max(std::chrono::microseconds(std::chrono::seconds(1)) / server::kRequestsPerSecond,
+                     std::chrono::microseconds(std::chrono::seconds(1)) * loop.state.options.attackers /
+                         server::kAddressRequestsPerSecond);
+        const Clock::time_point now = Clock::now();
+        if (nextBatch > now) {
+          timer.expires_at(nextBatch);
+          return timer.async_wait([self = shared_from_this()](Error) { self->Ask(); });
+        }
+        nextBatch = now + kPipelined * interval;
+      }
+      Send();
+    }
+
+    void Send() {
+      asio::async_write(socket, asio::buffer(requests),
+                        [self = shared_from_this()](Error error, std::size_t) {
+                          if (error) return self->loop.Ended(self->answered > 0);
+                          self->Read(kPipelined);
+                        });
     }
 
     void Read(int left) {
@@ -145,12 +177,33 @@ struct Attack::State {
     beast::flat_buffer buffer;
     http::response<http::string_body> answer;
     std::uint64_t answered = 0;
+    Clock::time_point nextBatch;
   };
+
+  // Now, when a connection may be opened now, and it is taken; else when one may be.
+  Clock::time_point NextConnection() {
+    const Clock::time_point now = Clock::now();
+    if (!options.withinLimits) return now;
+    if (nextConnection > now) return nextConnection;
+    nextConnection = now + kConnectionInterval;
+    return now;
+  }
 
   // Keeps a place among those the attacker holds, trying again after a while when it is refused.
   void Hold() {
     if (stopping || !gathering || held + pending >= options.hold) return;
     ++pending;
+    if (const Clock::time_point due = NextConnection(); due > Clock::now()) {
+      auto timer = std::make_shared<asio::steady_timer>(loop, due);
+      return timer->async_wait([this, timer](Error) {
+        --pending;
+        Hold();
+      });
+    }
+    OpenHolder();
+  }
+
+  void OpenHolder() {
     Holder& holder = holders.emplace_back(loop);
     holder.link.Open(
         server,
@@ -167,6 +220,7 @@ struct Attack::State {
           }
           --pending;
           ++tally.refused;
+          if (options.withinLimits) return Hold();
           auto timer = std::make_shared<asio::steady_timer>(loop, kHoldRetry);
           timer->async_wait([this, timer](Error) { Hold(); });
         });
@@ -194,6 +248,7 @@ struct Attack::State {
   std::atomic<int> held = 0;
   int pending = 0;
   std::atomic<bool> gathering = false;
+  Clock::time_point nextConnection;
   std::thread thread;
 };
 
@@ -237,7 +292,8 @@ struct NewcomerVisit : std::enable_shared_from_this<NewcomerVisit> {
       asio::async_write(self->socket, asio::buffer(self->request), [self](Error error, std::size_t) {
         if (error) return self->Finish();
         http::async_read(self->socket, self->buffer, self->answer, [self](Error error, std::size_t) {
-          if (!error && self->answer.result() == http::status::ok) self->result.health = SecondsSince(self->started);
+          if (!error && self->answer.result() == http::status::ok)
+            self->result.health = SecondsSince(self->started);
           self->Finish();
         });
       });

@@ -22,6 +22,8 @@ struct AttackOptions {
   int attackers = 1;             // Loops that reconnect, or connections that pipeline.
   std::string path = "/health";  // What the pipelines ask for.
   int hold = 19'990;             // The most room connections to hold.
+  // Opens connections and asks only as fast as the server's limits let one address; else as fast as it can.
+  bool withinLimits = false;
 };
 
 // What the attacker did since it was last asked.

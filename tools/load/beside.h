@@ -1,6 +1,6 @@
 // Honest matches played in short slices, alone and beside some other traffic by turns, so that whatever else
-// happens meanwhile, on this machine or in the server (which pings idle connections every 10 s), falls on both
-// alike.
+// happens meanwhile, on this machine or in the server (which pings idle connections every 10 s), falls on
+// both alike.
 #pragma once
 
 #include <functional>

@@ -63,7 +63,8 @@ void MeasureSearches(const Options& options, const rooms::Address& address) {
       [&](bool beside, int n) {
         // As many as are due by the end of the slice at the steady rate.
         const int asked =
-            beside ? static_cast<int>(std::lround(options.search.perSecond * kSlice * (n + 1))) - searches : 0;
+            beside ? static_cast<int>(std::lround(options.search.perSecond * kSlice * (n + 1))) - searches
+                   : 0;
         flood.Start(asked);
         searches += asked;
       },
@@ -86,6 +87,7 @@ void MeasureAttack(const Options& options, const rooms::Address& address) {
   run.Gather();
   load::Attack attack(address, attackOptions);
   const int held = attack.Gather();
+  attack.Take();
 
   constexpr double kSlice = 0.5;
   load::AttackTally tally;
@@ -117,10 +119,10 @@ void MeasureAttack(const Options& options, const rooms::Address& address) {
   const load::Half& beside = halves.beside;
   static constexpr std::string_view kKinds[] = {"hold", "reconnect", "pipeline"};
   fmt::print("{} members in {} matches at {:.0f} events a second; attack: {}, {} from another address\n",
-             2 * options.matches, options.matches, options.rate,
-             kKinds[static_cast<int>(attackOptions.kind)], attackOptions.kind == load::AttackKind::Hold
-                                                                ? fmt::format("{} room connections held", held)
-                                                                : fmt::format("{} at once", attackOptions.attackers));
+             2 * options.matches, options.matches, options.rate, kKinds[static_cast<int>(attackOptions.kind)],
+             attackOptions.kind == load::AttackKind::Hold
+                 ? fmt::format("{} room connections held", held)
+                 : fmt::format("{} at once", attackOptions.attackers));
   fmt::print("attack: {:.0f} connections, {:.0f} refused, {:.0f} requests answered, a second\n",
              static_cast<double>(tally.connections) / beside.seconds,
              static_cast<double>(tally.refused) / beside.seconds,
@@ -193,15 +195,18 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1.0, 50.0));
   load::AttackOptions attack;
   const std::map<std::string, load::AttackKind> kinds = {{"hold", load::AttackKind::Hold},
-                                                          {"reconnect", load::AttackKind::Reconnect},
-                                                          {"pipeline", load::AttackKind::Pipeline}};
-  auto* kind = app.add_option("--attack", attack.kind,
-                              "From another address, beside the matches by turns: hold as many room connections "
-                              "as it may, reconnect with a bad frame, or pipeline HTTP requests")
-                   ->transform(CLI::CheckedTransformer(kinds));
+                                                         {"reconnect", load::AttackKind::Reconnect},
+                                                         {"pipeline", load::AttackKind::Pipeline}};
+  auto* kind =
+      app.add_option("--attack", attack.kind,
+                     "From another address, beside the matches by turns: hold as many room connections "
+                     "as it may, reconnect with a bad frame, or pipeline HTTP requests")
+          ->transform(CLI::CheckedTransformer(kinds));
   app.add_option("--attackers", attack.attackers, "Reconnecting loops, or pipelining connections")
       ->check(CLI::Range(1, 1000));
   app.add_option("--path", attack.path, "What the pipelines ask for");
+  app.add_flag("--within-limits", attack.withinLimits,
+               "The attacker opens connections and asks no faster than the server lets one address");
   app.add_option("--hold", attack.hold, "The most room connections the attacker holds")
       ->check(CLI::Range(1, 100'000));
   CLI11_PARSE(app, argc, argv);

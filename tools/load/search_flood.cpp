@@ -32,7 +32,8 @@ struct SearchFlood::State {
       : loop(loop), server(ResolveLoopback(loop, server)), options(options), searcher(loop), timer(loop) {}
 
   void OpenRoom() {
-    Link& holder = holders.emplace_back(loop, LoopbackSource(static_cast<int>(holders.size() / kRoomsAtOneAddress)));
+    Link& holder =
+        holders.emplace_back(loop, LoopbackSource(static_cast<int>(holders.size() / kRoomsAtOneAddress)));
     holder.Open(server, [this](const wire::Reply& reply) {
       if (std::holds_alternative<wire::Refused>(reply)) throw std::runtime_error("a room was refused");
       if (std::holds_alternative<wire::Joined>(reply)) ++made;
