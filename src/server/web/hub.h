@@ -6,8 +6,8 @@
 #include <boost/asio/steady_timer.hpp>
 #include <utility>
 
+#include "server/rooms/admission.h"
 #include "server/rooms/room_service.h"
-#include "server/web/admission.h"
 #include "server/web/web_server.h"
 
 namespace kelvor::server {

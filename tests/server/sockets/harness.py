@@ -94,7 +94,8 @@ class ServerTest(unittest.IsolatedAsyncioTestCase):
         self.assertEqual(health, wanted)
 
     async def connect(self, hello=True, source=None):
-        connection = await websockets.connect(f"ws://{self.host}:{self.port}/rooms", max_queue=None, ping_interval=None,
+        host = f"[{self.host}]" if ":" in self.host else self.host
+        connection = await websockets.connect(f"ws://{host}:{self.port}/rooms", max_queue=None, ping_interval=None,
                                               local_addr=(source, 0) if source else None)
         self.addAsyncCleanup(connection.close)
         client = Client(connection)

@@ -51,6 +51,17 @@ class HttpTest(ServerTest):
                          ["closed http #N: a request over 8 KiB", "closed http #N: not an HTTP request",
                           "refused http #N: no such address", "refused http #N: not a GET"])
 
+    async def test_a_peer_on_ipv6_is_named_with_brackets_around_its_address(self):
+        self.start(host="::1")
+        self.assertEqual(self.get("/nothing")[0], 404)
+        member = await self.connect(hello=False)
+        port = member.connection.local_address[1]
+        await member.connection.send("rubbish")
+        await member.connection.wait_closed()
+        record = "\n".join(self.record())
+        self.assertRegex(record, rf"(?m)^closed #1 \[::1\]:{port}: not a message$")
+        self.assertRegex(record, r"(?m)^refused http #1 \[::1\]:\d+: no such address$")
+
     def test_holds_back_a_connections_later_probes(self):
         self.start()
         connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=PATIENCE)

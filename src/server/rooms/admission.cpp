@@ -1,4 +1,4 @@
-#include "server/web/admission.h"
+#include "server/rooms/admission.h"
 
 #include <algorithm>
 #include <utility>
