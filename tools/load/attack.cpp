@@ -28,7 +28,7 @@ const asio::ip::address kNewcomer = asio::ip::make_address("127.0.0.3");
 
 constexpr int kHoldingAtOnce = 64;
 constexpr auto kHoldRetry = std::chrono::milliseconds(100);
-constexpr auto kNoMoreHeld = std::chrono::seconds(2);
+constexpr auto kNoMoreHeld = std::chrono::milliseconds(2000);
 constexpr auto kIdleCheck = std::chrono::milliseconds(5);
 constexpr int kPipelined = 16;
 constexpr auto kNewcomerPatience = std::chrono::seconds(5);
@@ -338,7 +338,7 @@ Attack::~Attack() {
   s.thread.join();
 }
 
-int Attack::Gather() {
+int Attack::Gather(const std::function<void(std::chrono::milliseconds)>& wait) {
   State& s = *state;
   if (s.options.kind != AttackKind::Hold) return 0;
   asio::post(s.loop, [&s] {
@@ -348,7 +348,7 @@ int Attack::Gather() {
   int before = -1;
   while (s.held != before && s.held < s.options.hold) {
     before = s.held;
-    std::this_thread::sleep_for(kNoMoreHeld);
+    wait(kNoMoreHeld);
   }
   asio::post(s.loop, [&s] { s.gathering = false; });
   return s.held;

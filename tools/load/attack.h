@@ -4,7 +4,9 @@
 // can be sent meanwhile to see how long it waits for the server.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,8 +46,9 @@ class Attack {
   Attack(const rooms::Address& server, const AttackOptions& options);
   ~Attack();
 
-  // Holds its connections, if it holds any: returns how many, once no more come.
-  int Gather();
+  // Holds its connections, if it holds any: returns how many, once no more come. Meanwhile it calls `wait`
+  // with how long to wait, so that others go on.
+  int Gather(const std::function<void(std::chrono::milliseconds)>& wait);
   void SetActive(bool active);
   AttackTally Take();
   // Waits for a newcomer's welcome and an answer to `GET /health`, from an address of its own.

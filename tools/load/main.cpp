@@ -86,20 +86,23 @@ void MeasureAttack(const Options& options, const rooms::Address& address) {
   load::LoadRun run(address, options.matches);
   run.Gather();
   load::Attack attack(address, attackOptions);
-  const int held = attack.Gather();
+  // The matches play on meanwhile, unmeasured, so that no turn times out and no ping goes unanswered.
+  const int held = attack.Gather([&](std::chrono::milliseconds wait) {
+    run.Play(std::chrono::duration<double>(wait).count(), options.rate);
+  });
   attack.Take();
 
   constexpr double kSlice = 0.5;
   load::AttackTally tally;
   std::vector<double> welcomes, answers;
-  int newcomers = 0;
-  std::future<load::Newcomer> newcomer;
+  // Heard at the end, so that a newcomer kept waiting does not keep the matches waiting too.
+  std::vector<std::future<load::Newcomer>> newcomers;
   load::AloneAndBeside halves = load::PlayAloneAndBeside(
       run, options.seconds, options.rate, kSlice, options.serverPid,
       [&](bool beside, int) {
         attack.SetActive(beside);
         if (beside && attackOptions.kind == load::AttackKind::Hold)
-          newcomer = std::async(std::launch::async, [&attack] { return attack.SendNewcomer(); });
+          newcomers.push_back(std::async(std::launch::async, [&attack] { return attack.SendNewcomer(); }));
       },
       [&](bool beside) {
         attack.SetActive(false);
@@ -108,12 +111,12 @@ void MeasureAttack(const Options& options, const rooms::Address& address) {
         tally.connections += slice.connections;
         tally.refused += slice.refused;
         tally.requests += slice.requests;
-        if (!newcomer.valid()) return;
-        const load::Newcomer visit = newcomer.get();
-        ++newcomers;
-        welcomes.push_back(visit.welcome.value_or(INFINITY));
-        answers.push_back(visit.health.value_or(INFINITY));
       });
+  for (std::future<load::Newcomer>& newcomer : newcomers) {
+    const load::Newcomer visit = newcomer.get();
+    welcomes.push_back(visit.welcome.value_or(INFINITY));
+    answers.push_back(visit.health.value_or(INFINITY));
+  }
 
   const load::Half& alone = halves.alone;
   const load::Half& beside = halves.beside;
@@ -127,12 +130,12 @@ void MeasureAttack(const Options& options, const rooms::Address& address) {
              static_cast<double>(tally.connections) / beside.seconds,
              static_cast<double>(tally.refused) / beside.seconds,
              static_cast<double>(tally.requests) / beside.seconds);
-  if (newcomers > 0) {
+  if (!newcomers.empty()) {
     const auto slowest = [](const std::vector<double>& waits) {
       const double most = std::ranges::max(waits);
       return std::isinf(most) ? std::string("none within 5 s") : fmt::format("{:.0f} ms", most * 1000);
     };
-    fmt::print("newcomer, the slowest of {}: welcome {}, /health {}\n", newcomers, slowest(welcomes),
+    fmt::print("newcomer, the slowest of {}: welcome {}, /health {}\n", newcomers.size(), slowest(welcomes),
                slowest(answers));
   }
   std::vector<double> tripsAlone = alone.roundTripsMs, tripsBeside = beside.roundTripsMs;
