@@ -21,6 +21,8 @@ constexpr auto kLastEchoes = std::chrono::seconds(2);
 // An event of about 150 bytes of JSON, as a game's would be: its content is a JSON text that names the
 // member, so that each member knows its own event when it comes back.
 constexpr std::size_t kPaddingBytes = 64;
+// The members come from many loopback addresses, each within what the server lets one address have.
+constexpr int kMembersAtOneAddress = 32;
 
 }  // namespace
 
@@ -35,7 +37,7 @@ struct EchoRun::Crowd {
 
 class EchoRun::Member {
  public:
-  Member(Crowd& crowd, int number) : crowd(crowd), link(crowd.loop), number(number) {
+  Member(Crowd& crowd, int number) : crowd(crowd), link(crowd.loop, LoopbackSource(number / kMembersAtOneAddress)), number(number) {
     tag = fmt::format("m{:06}", number);
     const std::string content = fmt::format(R"({{"PlayerIndex":{},"Member":"{}","Padding":"{}"}})",
                                             number % 2, tag, std::string(kPaddingBytes, 'x'));
@@ -44,7 +46,7 @@ class EchoRun::Member {
 
   // The even member of a pair opens the room, and the odd one joins it once it is open.
   void Connect(Member* opener) {
-    link.Open(
+    link.OpenFrames(
         crowd.server, [this](std::string_view frame) { OnFrame(frame); },
         [this, opener] {
           if (crowd.bareRelay) return Ready();

@@ -1,16 +1,9 @@
 #include "link.h"
 
 namespace kelvor::load {
-namespace {
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
-
-void Check(beast::error_code error) {
-  if (error) throw std::runtime_error("a connection failed: " + error.message());
-}
-
-}  // namespace
 
 asio::ip::tcp::endpoint ResolveLoopback(asio::io_context& loop, const rooms::Address& server) {
   const asio::ip::tcp::endpoint found =
@@ -19,24 +12,46 @@ asio::ip::tcp::endpoint ResolveLoopback(asio::io_context& loop, const rooms::Add
   return found;
 }
 
-void Link::Open(const asio::ip::tcp::endpoint& server, OnReply onReply) {
-  Open(server,
-       [onReply = std::move(onReply)](std::string_view frame) {
-         const auto reply = rooms::wire::DecodeReply(frame);
-         if (!reply) throw std::runtime_error("the server sent a frame that is no reply");
-         onReply(*reply);
-       },
-       {});
+asio::ip::address LoopbackSource(int n) {
+  constexpr int kHosts = 250;
+  return asio::ip::address_v4(asio::ip::address_v4::uint_type{127} << 24 | 1 << 16 | (n / kHosts) << 8 |
+                              (n % kHosts + 1));
 }
 
-void Link::Open(const asio::ip::tcp::endpoint& server, OnFrame handler, std::function<void()> onOpen) {
-  onFrame = std::move(handler);
-  stream.next_layer().async_connect(server, [this, onOpen = std::move(onOpen)](beast::error_code error) {
-    Check(error);
+bool Link::Check(const beast::error_code& error) {
+  if (!error) return true;
+  isOpen = false;
+  if (!onEnd) throw std::runtime_error("a connection failed: " + error.message());
+  if (!std::exchange(ended, true)) onEnd(error);
+  return false;
+}
+
+void Link::Open(const asio::ip::tcp::endpoint& server, OnReply onReply, OnEnd end) {
+  OpenFrames(
+      server,
+      [onReply = std::move(onReply)](std::string_view frame) {
+        const auto reply = rooms::wire::DecodeReply(frame);
+        if (!reply) throw std::runtime_error("the server sent a frame that is no reply");
+        onReply(*reply);
+      },
+      {}, std::move(end));
+}
+
+void Link::OpenFrames(const asio::ip::tcp::endpoint& server, OnFrame frames, std::function<void()> onOpen,
+                      OnEnd end) {
+  onFrame = std::move(frames);
+  onEnd = std::move(end);
+  auto& socket = stream.next_layer();
+  if (!source.is_unspecified()) {
+    socket.open(server.protocol());
+    socket.bind({source, 0});
+  }
+  socket.async_connect(server, [this, onOpen = std::move(onOpen)](beast::error_code error) {
+    if (!Check(error)) return;
     stream.next_layer().set_option(asio::ip::tcp::no_delay(true));
     stream.async_handshake("localhost", "/rooms", [this, onOpen](beast::error_code error) {
-      Check(error);
-      isOpen = true;
+      if (!Check(error)) return;
+      isOpen = wasOpened = true;
       if (!outbox.empty()) Write();
       Read();
       if (onOpen) onOpen();
@@ -53,7 +68,7 @@ void Link::Send(std::string frame) {
 
 void Link::Write() {
   stream.async_write(asio::buffer(outbox.front()), [this](beast::error_code error, std::size_t) {
-    Check(error);
+    if (!Check(error)) return;
     outbox.pop_front();
     if (!outbox.empty()) Write();
   });
@@ -61,7 +76,7 @@ void Link::Write() {
 
 void Link::Read() {
   stream.async_read(buffer, [this](beast::error_code error, std::size_t size) {
-    Check(error);
+    if (!Check(error)) return;
     // Handed on before the next read, which may reuse the buffer.
     onFrame({static_cast<const char*>(buffer.data().data()), size});
     buffer.clear();

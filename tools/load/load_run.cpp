@@ -22,6 +22,7 @@ using Seconds = std::chrono::duration<double>;
 constexpr int kSeats = 2;
 constexpr int kEventsPerMove = 1 + kSeats;  // MOVE, and a MOVE_END from each.
 constexpr std::size_t kMatchesGatheringAtOnce = 64;
+constexpr std::size_t kMatchesAtOneAddress = 16;
 constexpr auto kGatherTimeout = std::chrono::seconds(30);
 
 }  // namespace
@@ -38,8 +39,8 @@ struct LoadRun::Crowd {
 // Seat 0 creates the room; seat 1 joins it once both are free.
 class LoadRun::Player {
  public:
-  Player(Crowd& crowd, std::string matchId, int seat)
-      : crowd(crowd), link(crowd.loop), matchId(std::move(matchId)), seat(seat) {}
+  Player(Crowd& crowd, std::string matchId, int seat, asio::ip::address source)
+      : crowd(crowd), link(crowd.loop, source), matchId(std::move(matchId)), seat(seat) {}
 
   void Connect(Player& opponent) {
     partner = &opponent;
@@ -152,8 +153,9 @@ void LoadRun::Gather() {
   for (std::size_t begun = 0; crowd->onTurn.size() < crowd->matches;) {
     for (; begun < std::min(crowd->matches, crowd->onTurn.size() + kMatchesGatheringAtOnce); ++begun) {
       const std::string matchId = std::to_string(getpid()) + "-" + std::to_string(begun);
-      Player& host = crowd->players.emplace_back(*crowd, matchId, 0);
-      Player& guest = crowd->players.emplace_back(*crowd, matchId, 1);
+      const asio::ip::address source = LoopbackSource(static_cast<int>(begun / kMatchesAtOneAddress));
+      Player& host = crowd->players.emplace_back(*crowd, matchId, 0, source);
+      Player& guest = crowd->players.emplace_back(*crowd, matchId, 1, source);
       host.Connect(guest);
       guest.Connect(host);
     }

@@ -4,11 +4,13 @@
 
 #include <CLI/CLI.hpp>
 #include <cmath>
-#include <filesystem>
 #include <fstream>
+#include <future>
 #include <thread>
 
 #include "echo_run.h"
+#include "attack.h"
+#include "beside.h"
 #include "load_run.h"
 #include "search_flood.h"
 #include "server/web/file_limit.h"
@@ -39,13 +41,6 @@ double CpuSeconds(const Usage& from, const Usage& to) {
   return to.ownSeconds + to.kernelSeconds - from.ownSeconds - from.kernelSeconds;
 }
 
-// Sorts the round trips.
-double P99(std::vector<double>& trips) {
-  if (trips.empty()) throw std::runtime_error("no event came back");
-  std::ranges::sort(trips);
-  return trips[trips.size() * 99 / 100];
-}
-
 struct Options {
   std::string server = rooms::Address().ToString();
   int matches = 100;
@@ -55,22 +50,9 @@ struct Options {
   load::SearchOptions search{.rooms = 0};
   int echoMembers = 0;
   bool bareRelay = false;
+  std::optional<load::AttackOptions> attack;
 };
 
-// The time that the process's threads have spent on a CPU, to the nanosecond, from proc(5)'s schedstat.
-double ExactCpuSecondsOf(int pid) {
-  double seconds = 0;
-  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
-    double nanoseconds = 0;
-    std::ifstream(task.path() / "schedstat") >> nanoseconds;
-    seconds += nanoseconds / 1e9;
-  }
-  return seconds;
-}
-
-// The matches play in short slices, alone and beside a flood of searches by turns, so that whatever else
-// happens meanwhile, on this machine or in the server (which pings the idle rooms every 10 s), falls on both
-// alike. A round trip belongs to the slice in which it began.
 void MeasureSearches(const Options& options, const rooms::Address& address) {
   load::LoadRun run(address, options.matches);
   run.Gather();
@@ -78,41 +60,25 @@ void MeasureSearches(const Options& options, const rooms::Address& address) {
   flood.Gather();
 
   constexpr double kSlice = 0.25;
-  const int slices = 2 * static_cast<int>(std::ceil(options.seconds / kSlice));
-  std::vector<std::chrono::steady_clock::time_point> starts;
-  load::Traffic played;
-  double cpuAlone = 0, cpuBeside = 0;
   int searches = 0;
-  for (int slice = 0; slice < slices; ++slice) {
-    const bool searching = slice % 2 == 1;
-    // As many as are due by the end of the slice at the steady rate.
-    const int asked =
-        searching
-            ? static_cast<int>(std::lround(options.search.perSecond * kSlice * (slice / 2 + 1))) - searches
-            : 0;
-    const double before = options.serverPid ? ExactCpuSecondsOf(options.serverPid) : 0;
-    starts.push_back(std::chrono::steady_clock::now());
-    flood.Start(asked);
-    load::Traffic traffic = run.Play(kSlice, options.rate);
-    flood.Finish();
-    searches += asked;
-    (searching ? cpuBeside : cpuAlone) +=
-        (options.serverPid ? ExactCpuSecondsOf(options.serverPid) : 0) - before;
-    played.roundTripsMs.insert(played.roundTripsMs.end(), traffic.roundTripsMs.begin(),
-                               traffic.roundTripsMs.end());
-    played.raisedAt.insert(played.raisedAt.end(), traffic.raisedAt.begin(), traffic.raisedAt.end());
-  }
-  std::vector<double> alone, beside;
-  for (std::size_t i = 0; i < played.roundTripsMs.size(); ++i) {
-    const auto slice = std::ranges::upper_bound(starts, played.raisedAt[i]) - starts.begin() - 1;
-    if (slice >= 0) (slice % 2 == 1 ? beside : alone).push_back(played.roundTripsMs[i]);
-  }
+  load::AloneAndBeside halves = load::PlayAloneAndBeside(
+      run, options.seconds, options.rate, kSlice, options.serverPid,
+      [&](bool beside, int n) {
+        // As many as are due by the end of the slice at the steady rate.
+        const int asked =
+            beside ? static_cast<int>(std::lround(options.search.perSecond * kSlice * (n + 1))) - searches
+                   : 0;
+        flood.Start(asked);
+        searches += asked;
+      },
+      [&](bool) { flood.Finish(); });
 
   fmt::print("{} members in {} matches; {} idle rooms listing {} properties each\n", 2 * options.matches,
              options.matches, options.search.rooms, options.search.properties);
-  fmt::print("round trip p99: {:.2f} ms alone, {:.2f} ms beside {} searches\n", P99(alone), P99(beside),
-             searches);
+  fmt::print("round trip p99: {:.2f} ms alone, {:.2f} ms beside {} searches\n",
+             load::P99(halves.alone.roundTripsMs), load::P99(halves.beside.roundTripsMs), searches);
   if (!options.serverPid) return;
+  const double cpuBeside = halves.beside.serverCpuSeconds, cpuAlone = halves.alone.serverCpuSeconds;
   fmt::print("server CPU: {:.3f} s for the searches ({:.3f} s with them, {:.3f} s without)\n",
              cpuBeside - cpuAlone, cpuBeside, cpuAlone);
 }
@@ -122,20 +88,89 @@ void MeasureEchoes(const Options& options, const rooms::Address& address) {
   const Usage idle = UsageOf(options.serverPid);
   load::EchoRun run(address, options.echoMembers, options.bareRelay);
   run.Gather();
-  const double before = options.serverPid ? ExactCpuSecondsOf(options.serverPid) : 0;
+  const double before = load::ExactCpuSecondsOf(options.serverPid);
   load::Echoes echoes = run.Play(options.seconds, options.rate);
-  const double cpu = (options.serverPid ? ExactCpuSecondsOf(options.serverPid) : 0) - before;
+  const double cpu = load::ExactCpuSecondsOf(options.serverPid) - before;
   const Usage played = UsageOf(options.serverPid);
 
+  const double p99 = load::P99(echoes.roundTripsMs);  // Sorts them too.
   const std::vector<double>& trips = echoes.roundTripsMs;
   fmt::print("{} members in rooms of two; {} events, {} back to their senders and {} to the partners\n",
              options.echoMembers, echoes.raised, echoes.backToSender, echoes.toPartner);
-  fmt::print("round trip: median {:.2f} ms, p99 {:.2f} ms\n", trips.empty() ? 0 : trips[trips.size() / 2],
-             P99(echoes.roundTripsMs));
+  fmt::print("round trip: median {:.2f} ms, p99 {:.2f} ms\n", trips[trips.size() / 2], p99);
   if (!options.serverPid) return;
   fmt::print("server memory: {:.0f} bytes a member\n",
              (played.residentBytes - idle.residentBytes) / options.echoMembers);
   fmt::print("server CPU: {:.1f} us an event, {:.2f} s in all\n", cpu * 1e6 / echoes.raised, cpu);
+}
+
+// The attacker is active only in every other half-second, so that "alone" and "beside" come from one run.
+void MeasureAttack(const Options& options, const rooms::Address& address) {
+  const load::AttackOptions& attackOptions = *options.attack;
+  load::LoadRun run(address, options.matches);
+  run.Gather();
+  load::Attack attack(address, attackOptions);
+  // The matches play on meanwhile, unmeasured, so that no turn times out and no ping goes unanswered.
+  const int held = attack.Gather([&](std::chrono::milliseconds wait) {
+    run.Play(std::chrono::duration<double>(wait).count(), options.rate);
+  });
+  attack.Take();
+
+  constexpr double kSlice = 0.5;
+  load::AttackTally tally;
+  std::vector<double> welcomes, answers;
+  // Heard at the end, so that a newcomer kept waiting does not keep the matches waiting too.
+  std::vector<std::future<load::Newcomer>> newcomers;
+  load::AloneAndBeside halves = load::PlayAloneAndBeside(
+      run, options.seconds, options.rate, kSlice, options.serverPid,
+      [&](bool beside, int) {
+        attack.SetActive(beside);
+        if (beside && attackOptions.kind == load::AttackKind::Hold)
+          newcomers.push_back(std::async(std::launch::async, [&attack] { return attack.SendNewcomer(); }));
+      },
+      [&](bool beside) {
+        attack.SetActive(false);
+        if (!beside) return;
+        const load::AttackTally slice = attack.Take();
+        tally.connections += slice.connections;
+        tally.refused += slice.refused;
+        tally.requests += slice.requests;
+      });
+  for (std::future<load::Newcomer>& newcomer : newcomers) {
+    const load::Newcomer visit = newcomer.get();
+    welcomes.push_back(visit.welcome.value_or(INFINITY));
+    answers.push_back(visit.health.value_or(INFINITY));
+  }
+
+  const load::Half& alone = halves.alone;
+  const load::Half& beside = halves.beside;
+  static constexpr std::string_view kKinds[] = {"hold", "reconnect", "pipeline"};
+  fmt::print("{} members in {} matches at {:.0f} events a second; attack: {}, {} from another address\n",
+             2 * options.matches, options.matches, options.rate, kKinds[static_cast<int>(attackOptions.kind)],
+             attackOptions.kind == load::AttackKind::Hold
+                 ? fmt::format("{} room connections held", held)
+                 : fmt::format("{} at once", attackOptions.attackers));
+  fmt::print("attack: {:.0f} connections, {:.0f} refused, {:.0f} requests answered, a second\n",
+             static_cast<double>(tally.connections) / beside.seconds,
+             static_cast<double>(tally.refused) / beside.seconds,
+             static_cast<double>(tally.requests) / beside.seconds);
+  if (!newcomers.empty()) {
+    const auto slowest = [](const std::vector<double>& waits) {
+      const double most = std::ranges::max(waits);
+      return std::isinf(most) ? std::string("none within 5 s") : fmt::format("{:.0f} ms", most * 1000);
+    };
+    fmt::print("newcomer, the slowest of {}: welcome {}, /health {}\n", newcomers.size(), slowest(welcomes),
+               slowest(answers));
+  }
+  std::vector<double> tripsAlone = alone.roundTripsMs, tripsBeside = beside.roundTripsMs;
+  fmt::print("honest: {:.0f} events a second alone, {:.0f} beside; p99 {:.2f} ms alone, {:.2f} ms beside\n",
+             static_cast<double>(tripsAlone.size()) / alone.seconds,
+             static_cast<double>(tripsBeside.size()) / beside.seconds, load::P99(tripsAlone),
+             load::P99(tripsBeside));
+  if (!options.serverPid) return;
+  fmt::print("server CPU: {:.3f} s a second of attack ({:.3f} s beside it, {:.3f} s alone)\n",
+             beside.serverCpuSeconds / beside.seconds - alone.serverCpuSeconds / alone.seconds,
+             beside.serverCpuSeconds / beside.seconds, alone.serverCpuSeconds / alone.seconds);
 }
 
 void Measure(const Options& options) {
@@ -143,6 +178,7 @@ void Measure(const Options& options) {
   if (!address) throw std::runtime_error("--server must be HOST:PORT");
   if (options.search.rooms) return MeasureSearches(options, *address);
   if (options.echoMembers) return MeasureEchoes(options, *address);
+  if (options.attack) return MeasureAttack(options, *address);
   const Usage atStart = UsageOf(options.serverPid);
   if (options.serverPid) std::this_thread::sleep_for(kIdleWatch);
   const Usage idle = UsageOf(options.serverPid);
@@ -153,7 +189,7 @@ void Measure(const Options& options) {
   load::Traffic traffic = run.Play(options.seconds, options.rate);
   const Usage played = UsageOf(options.serverPid);
 
-  const double p99 = P99(traffic.roundTripsMs);
+  const double p99 = load::P99(traffic.roundTripsMs);
   const std::vector<double>& trips = traffic.roundTripsMs;
   const int members = 2 * options.matches;
   fmt::print("{} members in {} matches, {} played to the end, {:.0f} events a second\n", members,
@@ -189,7 +225,24 @@ int main(int argc, char** argv) {
                  "Members in rooms of two without rules, whose events only come back to both")
       ->check(CLI::Range(2, 20'000));
   app.add_flag("--bare-relay", options.bareRelay, "With --echo-members: the server is kelvor-relay");
+  load::AttackOptions attack;
+  const std::map<std::string, load::AttackKind> kinds = {{"hold", load::AttackKind::Hold},
+                                                         {"reconnect", load::AttackKind::Reconnect},
+                                                         {"pipeline", load::AttackKind::Pipeline}};
+  auto* kind =
+      app.add_option("--attack", attack.kind,
+                     "From another address, beside the matches by turns: hold as many room connections "
+                     "as it may, reconnect with a bad frame, or pipeline HTTP requests")
+          ->transform(CLI::CheckedTransformer(kinds));
+  app.add_option("--attackers", attack.attackers, "Reconnecting loops, or pipelining connections")
+      ->check(CLI::Range(1, 1000));
+  app.add_option("--path", attack.path, "What the pipelines ask for");
+  app.add_flag("--within-limits", attack.withinLimits,
+               "The attacker opens connections and asks no faster than the server lets one address");
+  app.add_option("--hold", attack.hold, "The most room connections the attacker holds")
+      ->check(CLI::Range(1, 100'000));
   CLI11_PARSE(app, argc, argv);
+  if (kind->count()) options.attack = attack;
 
   try {
     server::RaiseFileLimit();

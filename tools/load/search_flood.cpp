@@ -13,6 +13,7 @@ namespace wire = rooms::wire;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kRoomsOpeningAtOnce = 64;
+constexpr std::size_t kRoomsAtOneAddress = 32;
 constexpr auto kGatherTimeout = std::chrono::seconds(60);
 constexpr auto kAnswerTimeout = std::chrono::seconds(30);
 
@@ -31,7 +32,8 @@ struct SearchFlood::State {
       : loop(loop), server(ResolveLoopback(loop, server)), options(options), searcher(loop), timer(loop) {}
 
   void OpenRoom() {
-    Link& holder = holders.emplace_back(loop);
+    Link& holder =
+        holders.emplace_back(loop, LoopbackSource(static_cast<int>(holders.size() / kRoomsAtOneAddress)));
     holder.Open(server, [this](const wire::Reply& reply) {
       if (std::holds_alternative<wire::Refused>(reply)) throw std::runtime_error("a room was refused");
       if (std::holds_alternative<wire::Joined>(reply)) ++made;

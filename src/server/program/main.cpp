@@ -44,6 +44,11 @@ int main(int argc, char** argv) {
   app.add_option("--records", options.folders.records, "Holds features.json, config.json and settings.json")
       ->check(CLI::ExistingDirectory);
   app.add_option("--seed", options.match.seed, "Makes the deals and the bots' choices repeatable");
+  app.add_option("--connections-per-address", options.connectionsPerAddress,
+                 "Room connections that one address may hold, for players behind a shared one")
+      ->type_name("N")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
   AddSeconds(app, "--bot-delay", options.match.botDelay, "How long a bot thinks");
   AddSeconds(app, "--turn-timeout", options.match.turnTimeout, "How long a member's turn may last");
   CLI11_PARSE(app, argc, argv);

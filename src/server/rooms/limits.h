@@ -1,6 +1,7 @@
 // The server's time, and the bounds that keep one connection from costing the others anything.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 
@@ -20,10 +21,33 @@ inline constexpr int kRecordLinesPerSecond = 10;
 inline constexpr std::size_t kMaxUnreadBytes = 256 * 1024;
 
 inline constexpr std::size_t kMaxRoomConnections = 20'000;
+// Players behind one shared address, as at a school or behind a carrier's gateway, share this many places.
+inline constexpr std::size_t kMaxRoomConnectionsPerAddress = 1000;
 inline constexpr std::size_t kMaxVersionBytes = 64;
 inline constexpr std::size_t kMaxNicknameBytes = 128;
 inline constexpr int kMaxRoomSize = 16;
 inline constexpr std::size_t kMaxProperties = 32;
 inline constexpr std::size_t kMaxPropertyBytes = 4096;  // All keys and values of a room together.
+
+// Connections not yet in the rooms, from one address: the game keeps one or two open at a time.
+inline constexpr std::size_t kMaxHttpConnectionsPerAddress = 64;
+// New connections from one address, of either kind.
+inline constexpr int kConnectionsPerSecond = 100;
+inline constexpr int kConnectionBurst = 200;
+// HTTP requests, of one connection and of all connections from one address.
+inline constexpr int kRequestsPerSecond = 20;
+inline constexpr int kRequestBurst = 50;
+inline constexpr int kAddressRequestsPerSecond = 100;
+inline constexpr int kAddressRequestBurst = 400;
+
+// A steady rate with room for bursts: each use moves `clock` on by its cost from now or from where it stood,
+// whichever is later, and it may run at most `burst` ahead of now. A use that would take it further is
+// refused, and costs nothing.
+inline bool WithinRate(Time& clock, Time cost, Time burst, Time now) {
+  const Time next = std::max(clock, now) + cost;
+  if (next - now > burst) return false;
+  clock = next;
+  return true;
+}
 
 }  // namespace kelvor::server

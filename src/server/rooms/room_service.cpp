@@ -27,20 +27,34 @@ bool IsListWithinBounds(const std::vector<std::string>& keys) {
 
 }  // namespace
 
-RoomService::RoomService(PluginFactory plugins, std::size_t maxConnections, Record::Sink record)
+RoomService::RoomService(PluginFactory plugins, std::size_t maxConnections, Record::Sink record,
+                         std::size_t maxPerAddress)
     : plugins(std::move(plugins)),
       outlet{.record = Record(std::move(record))},
-      maxConnections(maxConnections) {}
+      maxConnections(maxConnections),
+      maxPerAddress(maxPerAddress) {}
 
 void RoomService::Open(Peer& peer, std::string_view address, Time now) {
   std::string label = "#" + std::to_string(++lastConnection) + " " + std::string(address);
-  if (connections.size() >= maxConnections) {
-    outlet.record.Write("closed " + label + ": the server is full", now);
-    return peer.Close("the server is full");
+  // The address without its port: "[::1]:80" has its own colons inside the brackets.
+  std::string host(address.substr(0, address.rfind(':')));
+  const auto others = perAddress.find(host);
+  const std::size_t fromHost = others == perAddress.end() ? 0 : others->second;
+  const char* refusal = connections.size() >= maxConnections ? "the server is full"
+                        : fromHost >= maxPerAddress          ? "too many connections from its address"
+                                                             : nullptr;
+  if (refusal) {
+    outlet.record.Write("closed " + label + ": " + refusal, now);
+    return peer.Close(refusal);
   }
+  ++perAddress[host];
   Connection& connection = connections[&peer];
-  connection = {
-      .peer = &peer, .number = lastConnection, .label = std::move(label), .openedAt = now, .rateClock = now};
+  connection = {.peer = &peer,
+                .number = lastConnection,
+                .label = std::move(label),
+                .host = std::move(host),
+                .openedAt = now,
+                .rateClock = now};
   awaitingHello[connection.number] = &connection;
 }
 
@@ -87,6 +101,9 @@ void RoomService::Closed(Peer& peer) {
   if (found == connections.end()) return;
   if (found->second.room) LeaveRoom(found->second);
   awaitingHello.erase(found->second.number);
+  if (const auto place = perAddress.find(found->second.host);
+      place != perAddress.end() && --place->second == 0)
+    perAddress.erase(place);
   connections.erase(found);
 }
 
@@ -219,9 +236,7 @@ void RoomService::Refile(RoomId id) {
 }
 
 bool RoomService::Charge(Connection& connection, Time cost, std::string_view reason, Time now) {
-  Time& clock = connection.rateClock;
-  clock = std::max(clock, now) + cost;
-  if (clock - now <= (kFrameBurst + 1) * kFrameInterval) return true;
+  if (WithinRate(connection.rateClock, cost, (kFrameBurst + 1) * kFrameInterval, now)) return true;
   Expel(connection, reason, now);
   return false;
 }

@@ -15,10 +15,12 @@ namespace kelvor::server {
 class RoomService {
  public:
   explicit RoomService(PluginFactory plugins = {}, std::size_t maxConnections = kMaxRoomConnections,
-                       Record::Sink record = Record::ToStandardError);
+                       Record::Sink record = Record::ToStandardError,
+                       std::size_t maxPerAddress = kMaxRoomConnectionsPerAddress);
 
   // `peer` must live until it is closed by the service or handed to Closed or Dropped. Any of these may close
-  // it; calls for a peer that is closed do nothing. `address` names the far end in the record.
+  // it; calls for a peer that is closed do nothing. `address` names the far end in the record, as HOST:PORT,
+  // and its host shares `maxPerAddress` places.
   void Open(Peer& peer, std::string_view address, Time now);
   void Receive(Peer& peer, std::string_view frame, Time now);
   // Counts frames that carry no message, such as pings and the parts of a message, against the connection's
@@ -45,6 +47,7 @@ class RoomService {
     Peer* peer = nullptr;
     std::uint64_t number = 0;
     std::string label;  // The number and the address, for the record.
+    std::string host;
     Time openedAt{};
     // When the frames so far would have been through at the steady rate.
     Time rateClock{};
@@ -89,6 +92,8 @@ class RoomService {
   PluginFactory plugins;
   RoomOutlet outlet;
   std::size_t maxConnections;
+  std::size_t maxPerAddress;
+  std::unordered_map<std::string, std::size_t> perAddress;  // Connections from each host that has any.
   std::uint64_t lastConnection = 0;
   RoomId lastRoom = 0;
   std::unordered_map<Peer*, Connection> connections;

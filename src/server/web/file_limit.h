@@ -3,7 +3,16 @@
 
 #include <sys/resource.h>
 
+#include <cstddef>
+#include <cstdint>
+
 namespace kelvor::server {
+
+inline std::size_t FileLimit() {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return SIZE_MAX;
+  return files.rlim_cur;
+}
 
 inline void RaiseFileLimit() {
   rlimit files{};

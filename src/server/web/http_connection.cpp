@@ -17,14 +17,14 @@ constexpr std::size_t kMaxHeaderBytes = 8 * 1024;
 constexpr auto kPatience = std::chrono::seconds(10);
 
 // The record's name for an HTTP connection: its own count, its address and port.
-std::string HttpLabel(Hub& hub, const Socket& socket) {
-  return "http #" + std::to_string(++hub.lastHttpConnection) + " " + AddressOf(socket);
+std::string HttpLabel(Hub& hub, const std::string& address) {
+  return "http #" + std::to_string(++hub.lastHttpConnection) + " " + address;
 }
 
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
  public:
-  HttpConnection(Hub& hub, Socket socket)
-      : hub(hub), socket(std::move(socket)), label(HttpLabel(hub, this->socket)) {
+  HttpConnection(Hub& hub, Socket socket, const std::string& address, Admission::Pass pass)
+      : hub(hub), socket(std::move(socket)), label(HttpLabel(hub, address)), pass(std::move(pass)) {
     ++hub.httpConnections;
   }
   ~HttpConnection() { --hub.httpConnections; }
@@ -46,10 +46,17 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 
  private:
   void Answer() {
+    if (const char* refusal = hub.admission.Request(pass, hub.Now())) {
+      Closed(refusal);
+      Error ignored;
+      socket.close(ignored);
+      return;
+    }
     const HttpRequest& request = parser->get();
     const std::string_view target(request.target().data(), request.target().size());
     if (PathOf(target) == "/rooms" && beast::websocket::is_upgrade(request)) {
-      return ServeRooms(hub, std::move(socket), request);
+      pass.ToRooms();
+      return ServeRooms(hub, std::move(socket), request, std::move(pass));
     }
     HttpAnswer answer = request.method() == http::verb::get ? hub.routes.Get(target, visit) : HttpAnswer();
     // The path is the peer's own text, and stays out of the record.
@@ -99,6 +106,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   Hub& hub;
   Socket socket;
   std::string label;
+  Admission::Pass pass;
   bool served = false;
   bool answering = false;
   Timer timer{socket.get_executor()};
@@ -111,9 +119,14 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 }  // namespace
 
 void ServeHttp(Hub& hub, Socket socket) {
-  if (hub.httpConnections < kMaxHttpConnections)
-    return std::make_shared<HttpConnection>(hub, std::move(socket))->Read();
-  hub.Note("closed " + HttpLabel(hub, socket) + ": too many connections");
+  const std::string address = AddressOf(socket);
+  Admission::Pass pass;
+  const char* refusal = hub.httpConnections >= kMaxHttpConnections
+                            ? "too many connections"
+                            : hub.admission.Admit(pass, address.substr(0, address.rfind(':')), hub.Now());
+  if (!refusal)
+    return std::make_shared<HttpConnection>(hub, std::move(socket), address, std::move(pass))->Read();
+  hub.Note("closed " + HttpLabel(hub, address) + ": " + refusal);
 }
 
 }  // namespace kelvor::server

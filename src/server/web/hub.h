@@ -6,6 +6,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <utility>
 
+#include "server/rooms/admission.h"
 #include "server/rooms/room_service.h"
 #include "server/web/keep_alive.h"
 #include "server/web/web_server.h"
@@ -31,6 +32,7 @@ class Hub {
   // A line of the record, at the time it happens.
   void Note(std::string_view line);
 
+  Admission admission;
   RoomService rooms;
   Routes routes;
   std::size_t httpConnections = 0;
@@ -48,7 +50,8 @@ class Hub {
 // The far end's address and port, as the record names it; empty once the socket has lost it.
 std::string AddressOf(const Socket& socket);
 
-// Answers the requests of a new connection until it ends or becomes a room connection.
+// Answers the requests of a new connection, unless it is turned away, until it ends or becomes a room
+// connection.
 void ServeHttp(Hub& hub, Socket socket);
 
 }  // namespace kelvor::server

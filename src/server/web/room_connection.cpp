@@ -57,8 +57,8 @@ class RoomConnection final : public Peer,
                              public KeepAlive::Watched,
                              public std::enable_shared_from_this<RoomConnection> {
  public:
-  RoomConnection(Hub& hub, Socket socket)
-      : hub(hub), stream(std::move(socket)), address(AddressOf(stream.next_layer())) {}
+  RoomConnection(Hub& hub, Socket socket, Admission::Pass pass)
+      : hub(hub), stream(std::move(socket)), address(AddressOf(stream.next_layer())), pass(std::move(pass)) {}
   // Only an exception, or the end of the server, brings a connection here that the rooms still know.
   ~RoomConnection() { hub.rooms.Closed(*this); }
 
@@ -236,6 +236,7 @@ class RoomConnection final : public Peer,
   std::list<std::string> spare;
   std::size_t unreadBytes = 0;
   std::string address;
+  Admission::Pass pass;
   // Those the rooms were told of, or charged for, and the payload of all frames so far.
   std::uint64_t frames = 0;
   std::uint64_t payloadBytes = 0;
@@ -248,8 +249,8 @@ class RoomConnection final : public Peer,
 
 }  // namespace
 
-void ServeRooms(Hub& hub, Socket socket, const HttpRequest& upgrade) {
-  std::make_shared<RoomConnection>(hub, std::move(socket))->Accept(upgrade);
+void ServeRooms(Hub& hub, Socket socket, const HttpRequest& upgrade, Admission::Pass pass) {
+  std::make_shared<RoomConnection>(hub, std::move(socket), std::move(pass))->Accept(upgrade);
 }
 
 }  // namespace kelvor::server

@@ -11,6 +11,6 @@ namespace kelvor::server {
 using HttpRequest = boost::beast::http::request<boost::beast::http::empty_body>;
 
 // Answers the upgrade, then carries frames between the socket and the rooms until either ends the connection.
-void ServeRooms(Hub& hub, Socket socket, const HttpRequest& upgrade);
+void ServeRooms(Hub& hub, Socket socket, const HttpRequest& upgrade, Admission::Pass pass);
 
 }  // namespace kelvor::server

@@ -3,6 +3,7 @@
 #include <boost/asio/signal_set.hpp>
 #include <cstdio>
 
+#include "server/web/file_limit.h"
 #include "server/web/hub.h"
 
 namespace kelvor::server {
@@ -10,12 +11,17 @@ namespace {
 
 using asio::ip::tcp;
 
-// Out of file descriptors, accepting fails at once for as long as somebody waits.
+// Out of file descriptors, accepting fails at once for as long as somebody waits. The admission keeps the
+// server below its limit, so this is only for descriptors that others in the process took.
 constexpr auto kAcceptRetry = std::chrono::milliseconds(100);
 
 }  // namespace
 
-Hub::Hub(const ServerOptions& options) : rooms(MatchPlugins(options.match)), routes(rooms, options.folders) {}
+Hub::Hub(const ServerOptions& options)
+    : admission(FileLimit()),
+      rooms(MatchPlugins(options.match), std::min(kMaxRoomConnections, admission.RoomPlaces()),
+            Record::ToStandardError, options.connectionsPerAddress),
+      routes(rooms, options.folders) {}
 
 // An alarm that has become too early is left to ring: that is cheaper than moving it at every move.
 void Hub::Reschedule() {
@@ -62,6 +68,7 @@ struct WebServer::Listener {
   void Accept() {
     acceptor.async_accept([this](Error error, Socket socket) {
       if (error) {
+        hub.Note("refused http: cannot accept: " + error.message());
         retry.expires_after(kAcceptRetry);
         retry.async_wait([this](Error) { Accept(); });
         return;

@@ -13,6 +13,7 @@ struct ServerOptions {
   rooms::Address listen{.port = 0};  // Port 0 picks a free one.
   Folders folders;
   MatchOptions match;
+  std::size_t connectionsPerAddress = kMaxRoomConnectionsPerAddress;  // Room connections.
 };
 
 class WebServer {

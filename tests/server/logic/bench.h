@@ -24,14 +24,16 @@ struct TestPeer final : Peer {
 };
 
 struct Bench {
-  explicit Bench(std::uint64_t seed = 1, std::size_t maxConnections = kMaxRoomConnections)
-      : service(MatchPlugins({.seed = seed}), maxConnections,
-                [this](std::string_view line) { record.emplace_back(line); }) {}
+  explicit Bench(std::uint64_t seed = 1, std::size_t maxConnections = kMaxRoomConnections,
+                 std::size_t maxPerAddress = kMaxRoomConnectionsPerAddress)
+      : service(
+            MatchPlugins({.seed = seed}), maxConnections,
+            [this](std::string_view line) { record.emplace_back(line); }, maxPerAddress) {}
 
   // The nth peer opened comes from port 1000 + n.
-  TestPeer& Open() {
+  TestPeer& Open(const std::string& host = "10.0.0.1") {
     TestPeer& peer = peers.emplace_back();
-    service.Open(peer, "10.0.0.1:" + std::to_string(1000 + peers.size()), now);
+    service.Open(peer, host + ":" + std::to_string(1000 + peers.size()), now);
     return peer;
   }
   TestPeer& Greet(const std::string& nickname = "", const std::string& version = "1") {

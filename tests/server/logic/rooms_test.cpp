@@ -134,6 +134,22 @@ TEST(Rooms, BoundTheRateTheWaitForHelloAndTheCrowd) {
   EXPECT_FALSE(bench.service.NextDeadline());
 }
 
+// Players behind one address share its places, and whatever they take leaves those of every other address.
+TEST(Rooms, OneAddressTakesNoMoreThanItsShareOfThePlaces) {
+  Bench bench(1, /*maxConnections=*/5, /*maxPerAddress=*/2);
+  TestPeer& first = bench.Open();
+  bench.Open();
+  EXPECT_TRUE(bench.Open().closed);
+  EXPECT_FALSE(bench.Open("10.0.0.2").closed);
+  // An address of its own, though it ends with the same digits as a port would.
+  EXPECT_FALSE(bench.Open("[::1]").closed);
+  EXPECT_FALSE(bench.Open("[::1]").closed);
+  bench.service.Closed(first);
+  EXPECT_FALSE(bench.Open().closed);
+  EXPECT_EQ(bench.service.ConnectionCount(), 5u);
+  EXPECT_THAT(bench.record, ElementsAre("closed #3 10.0.0.1:1003: too many connections from its address"));
+}
+
 // Reading a message costs the server in proportion to its length, so a long one costs its sender more frames:
 // a refused change of a thousand properties, 45 times a second, would take a twentieth of the server's time.
 TEST(Rooms, ALongMessageCostsItsSenderInProportion) {

@@ -16,6 +16,11 @@ PATIENCE = 20
 START_GAME, CARD_DIST, MOVE, TOGGLE, MOVE_END, HALT, START_TIMER, GAME_END = 1, 20, 30, 40, 50, 60, 80, 99
 
 
+def loopback(n):
+    """The nth of many loopback addresses, which the server tells apart as it would players' own."""
+    return f"127.0.{1 + n // 250}.{1 + n % 250}"
+
+
 def frame(opcode, payload=b"", fin=True):
     """A client's frame, masked with zeros, of at most 125 bytes."""
     return bytes([0x80 * fin | opcode, 0x80 | len(payload), 0, 0, 0, 0]) + payload
@@ -45,18 +50,19 @@ class ServerTest(unittest.IsolatedAsyncioTestCase):
     async def asyncSetUp(self):
         asyncio.get_running_loop().set_debug(False)
 
-    def start(self, *options, max_files=None):
+    def start(self, *options, max_files=None, host="127.0.0.1"):
         def limit():
             resource.setrlimit(resource.RLIMIT_NOFILE, (max_files, max_files))
 
         self.stderr = tempfile.TemporaryFile("w+")
         self.addCleanup(self.stderr.close)
-        self.server = subprocess.Popen([SERVER, "--listen", "127.0.0.1:0", *options], stdout=subprocess.PIPE,
+        self.host = host
+        self.server = subprocess.Popen([SERVER, "--listen", f"[{host}]:0", *options], stdout=subprocess.PIPE,
                                        stderr=self.stderr, text=True, preexec_fn=limit if max_files else None)
         self.addCleanup(self.stop)
         line = self.server.stdout.readline()
-        self.assertRegex(line, r"^listening on 127\.0\.0\.1:\d+\n$")
-        self.port = int(line.split(":")[1])
+        self.assertRegex(line, r"^listening on [\d.:\[\]]+:\d+\n$")
+        self.port = int(line.split(":")[-1])
 
     def stop(self):
         if not self.server.stdout.closed:
@@ -70,8 +76,9 @@ class ServerTest(unittest.IsolatedAsyncioTestCase):
         self.stderr.seek(0)
         return self.stderr.read().splitlines()
 
-    def get(self, path, method="GET"):
-        connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=PATIENCE)
+    def get(self, path, method="GET", source=None):
+        connection = http.client.HTTPConnection(self.host, self.port, timeout=PATIENCE,
+                                                source_address=(source, 0) if source else None)
         connection.request(method, path)
         answer = connection.getresponse()
         result = answer.status, answer.read()
@@ -86,25 +93,29 @@ class ServerTest(unittest.IsolatedAsyncioTestCase):
             await asyncio.sleep(0.05)
         self.assertEqual(health, wanted)
 
-    async def connect(self, hello=True):
-        connection = await websockets.connect(f"ws://127.0.0.1:{self.port}/rooms", max_queue=None, ping_interval=None)
+    async def connect(self, hello=True, source=None):
+        host = f"[{self.host}]" if ":" in self.host else self.host
+        connection = await websockets.connect(f"ws://{host}:{self.port}/rooms", max_queue=None, ping_interval=None,
+                                              local_addr=(source, 0) if source else None)
         self.addAsyncCleanup(connection.close)
         client = Client(connection)
         if hello:
             await client.ask("hello", "welcome", version="1", nickname="Tester")
         return client
 
-    def raw_socket(self):
+    def raw_socket(self, source=None):
         raw = socket.socket()
         self.addCleanup(raw.close)
         raw.settimeout(PATIENCE)
         raw.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
-        raw.connect(("127.0.0.1", self.port))
+        if source:
+            raw.bind((source, 0))
+        raw.connect((self.host, self.port))
         return raw
 
-    def raw_member(self, *messages):
+    def raw_member(self, *messages, source=None):
         """A WebSocket that says hello and the messages, and never reads or answers again."""
-        raw = self.raw_socket()
+        raw = self.raw_socket(source)
         raw.sendall(b"GET /rooms HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
                     b"Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n")
         self.assertIn(b" 101 ", raw.recv(1024))

@@ -77,8 +77,8 @@ class HostileTest(ServerTest):
     async def test_a_flood_of_bad_frames_fills_only_a_few_lines_a_second(self):
         self.start()
         started = time.monotonic()
-        for _ in range(300):
-            self.raw_member().sendall(frame(0x1, b"rubbish"))
+        for n in range(300):
+            self.raw_member(source=loopback(n // 50)).sendall(frame(0x1, b"rubbish"))
         await self.until_health(0, 0)
         lines = self.record()
         seconds = time.monotonic() - started

@@ -19,11 +19,11 @@ class HttpTest(ServerTest):
         self.assertEqual(self.get("/config.json?fresh=1"), (200, b'{"a":1}'))
         self.assertEqual(self.get("/features.json"), (200, b"{}"))
 
-        bots = [self.get(f"/bots/{kind}/{kind}_image_{n}.jpg")
+        bots = [self.get(f"/bots/{kind}/{kind}_image_{n}.jpg", source=loopback(n))
                 for kind, count in (("male", 82), ("female", 51)) for n in range(1, count + 1)]
         self.assertEqual({(status, body[:2]) for status, body in bots}, {(200, b"\xff\xd8")})
         self.assertEqual(len(set(bots)), 133)
-        players = [self.get(f"/faces/id{n}.png") for n in range(200)]
+        players = [self.get(f"/faces/id{n}.png", source=loopback(n)) for n in range(200)]
         self.assertEqual({(status, body[:4]) for status, body in players}, {(200, b"\x89PNG")})
         self.assertGreater(len(set(players)), 24)
         self.assertEqual(self.get("/faces/id7.png"), players[7])
@@ -54,6 +54,17 @@ class HttpTest(ServerTest):
         self.assertEqual(sorted(re.sub(r"#\d+ 127\.0\.0\.1:\d+", "#N", line) for line in self.record()),
                          ["closed http #N: a request over 8 KiB", "closed http #N: not an HTTP request",
                           "refused http #N: no such address", "refused http #N: not a GET"])
+
+    async def test_a_peer_on_ipv6_is_named_with_brackets_around_its_address(self):
+        self.start(host="::1")
+        self.assertEqual(self.get("/nothing")[0], 404)
+        member = await self.connect(hello=False)
+        port = member.connection.local_address[1]
+        await member.connection.send("rubbish")
+        await member.connection.wait_closed()
+        record = "\n".join(self.record())
+        self.assertRegex(record, rf"(?m)^closed #1 \[::1\]:{port}: not a message$")
+        self.assertRegex(record, r"(?m)^refused http #1 \[::1\]:\d+: no such address$")
 
     def test_holds_back_a_connections_later_probes(self):
         self.start()
