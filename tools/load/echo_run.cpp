@@ -37,7 +37,8 @@ struct EchoRun::Crowd {
 
 class EchoRun::Member {
  public:
-  Member(Crowd& crowd, int number) : crowd(crowd), link(crowd.loop, LoopbackSource(number / kMembersAtOneAddress)), number(number) {
+  Member(Crowd& crowd, int number)
+      : crowd(crowd), link(crowd.loop, LoopbackSource(number / kMembersAtOneAddress)), number(number) {
     tag = fmt::format("m{:06}", number);
     const std::string content = fmt::format(R"({{"PlayerIndex":{},"Member":"{}","Padding":"{}"}})",
                                             number % 2, tag, std::string(kPaddingBytes, 'x'));

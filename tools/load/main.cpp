@@ -8,9 +8,9 @@
 #include <future>
 #include <thread>
 
-#include "echo_run.h"
 #include "attack.h"
 #include "beside.h"
+#include "echo_run.h"
 #include "load_run.h"
 #include "search_flood.h"
 #include "server/web/file_limit.h"
