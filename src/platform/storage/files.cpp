@@ -99,8 +99,8 @@ void Evict(const std::string& path) {
   const std::string found = Describe(path);
   const std::optional<std::string> aside = MoveAside(path);
   if (!aside) {
-    throw std::runtime_error(
-        fmt::format("{} is {}, not a plain file, and cannot be moved; move it away and start again", path, found));
+    throw std::runtime_error(fmt::format(
+        "{} is {}, not a plain file, and cannot be moved; move it away and start again", path, found));
   }
   Log::Error("{} is {}, not a plain file; it is now {}", path, found, *aside);
 }

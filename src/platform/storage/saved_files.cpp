@@ -63,7 +63,8 @@ std::optional<std::string> SavedFiles::Read(const std::string& path) const {
 bool SavedFiles::Exists(const std::string& path) const {
   {
     const std::scoped_lock lock(mutex_);
-    if (const auto found = pending_.find(path); found != pending_.end()) return found->second.content != nullptr;
+    if (const auto found = pending_.find(path); found != pending_.end())
+      return found->second.content != nullptr;
   }
   return FileExists(path);
 }
@@ -129,7 +130,8 @@ void SavedFiles::WriteQueued(std::unique_lock<std::mutex>& lock) {
 }
 
 // Only a file's first failure is logged, so that the retries on a full disk do not fill the log.
-void SavedFiles::Settle(const std::string& path, std::uint64_t version, const std::optional<std::string>& failure) {
+void SavedFiles::Settle(const std::string& path, std::uint64_t version,
+                        const std::optional<std::string>& failure) {
   const auto found = pending_.find(path);
   if (found == pending_.end()) return;
   Pending& pending = found->second;
@@ -199,7 +201,8 @@ void SavedFiles::CheckSaved() const {
   }
   if (unsaved.empty()) return;
   throw std::runtime_error(fmt::format(
-      "Could not save {}: what they were to hold is lost. Make room on the disk before playing again", unsaved));
+      "Could not save {}: what they were to hold is lost. Make room on the disk before playing again",
+      unsaved));
 }
 
 void SavedFiles::Run() {

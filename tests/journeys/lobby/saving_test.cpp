@@ -1,6 +1,8 @@
 // What the player sees when their progress cannot be saved, and that nothing is lost by it.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <regex>
@@ -90,23 +92,31 @@ TEST_F(Saving, TheQuitNamesWhatItCouldNotSave) {
   app->TapWhenReady("wheel");
   SpinAndCollect();
   app->engine().Quit();
-  EXPECT_THAT([] { Use<SavedFiles>().CheckSaved(); },
-              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("save " + (data / "preferences.json"))));
+  EXPECT_THAT(
+      [] { Use<SavedFiles>().CheckSaved(); },
+      testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("save " + (data / "preferences.json"))));
 }
 
-// Nobody reads these fifos: opening one to write would wait for ever.
+// Opening a fifo that nobody reads to write would wait for ever; one that somebody reads is not the journal.
 TEST_F(Saving, AFifoInAJournalsPlaceHoldsNothingUp) {
   LaunchLoggedIn();
   for (const char* journal : {"social_events.jsonl", "notifications.jsonl"}) {
     std::filesystem::remove(data / journal);
     ASSERT_EQ(mkfifo((data / journal).c_str(), 0600), 0);
   }
+  const int reader = open((data / "notifications.jsonl").c_str(), O_RDONLY | O_NONBLOCK);
   app->Pause();
   app->Resume();
   app->TapWhenReady("wheel");
   SpinAndCollect();
   EXPECT_EQ(ChipsOnDisk(), Chips());
-  EXPECT_THAT(log.Lines(), testing::Contains(testing::HasSubstr("notifications.jsonl is not a plain file")));
+  for (const char* journal : {"social_events.jsonl", "notifications.jsonl"}) {
+    EXPECT_THAT(log.Lines(),
+                testing::Contains(testing::HasSubstr(journal + std::string(" is not a plain file"))));
+  }
+  char byte = 0;
+  EXPECT_LE(read(reader, &byte, 1), 0) << "a line went into the fifo";
+  close(reader);
 }
 
 }  // namespace
