@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/engine/core/log.h"
 #include "platform/engine/time/clock.h"
@@ -116,11 +117,13 @@ void SavedFiles::WriteQueued(std::unique_lock<std::mutex>& lock) {
     const std::uint64_t version = pending.version;
     writing_ = true;
     lock.unlock();
-    std::optional<std::string> failure;
+    std::optional<Failure> failure;
     try {
       disk_(path, content.get());
-    } catch (const std::runtime_error& error) {
-      failure = error.what();
+    } catch (const std::system_error& error) {
+      failure = {error.what(), error.code().message()};
+    } catch (const std::exception& error) {
+      failure = {error.what(), error.what()};
     }
     lock.lock();
     writing_ = false;
@@ -131,16 +134,16 @@ void SavedFiles::WriteQueued(std::unique_lock<std::mutex>& lock) {
 
 // Only a file's first failure is logged, so that the retries on a full disk do not fill the log.
 void SavedFiles::Settle(const std::string& path, std::uint64_t version,
-                        const std::optional<std::string>& failure) {
+                        const std::optional<Failure>& failure) {
   const auto found = pending_.find(path);
   if (found == pending_.end()) return;
   Pending& pending = found->second;
   if (failure) {
     if (pending.failure.empty()) {
-      Log::Error("{}; it is kept to be written later", *failure);
+      Log::Error("{}; it is kept to be written later", failure->said);
       if (failing_++ == 0) ++failedRuns_;
     }
-    pending.failure = *failure;
+    pending.failure = failure->reason;
     return;
   }
   // A newer save of the file is queued: it is written next.
@@ -190,19 +193,20 @@ void SavedFiles::Flush() {
   changed_.wait(lock, [this] { return !Busy(); });
 }
 
-void SavedFiles::CheckSaved() const {
+void SavedFiles::CheckSaved() {
+  Flush();
   std::string unsaved;
+  int count = 0;
   {
     const std::scoped_lock lock(mutex_);
     for (const auto& [path, pending] : pending_) {
       if (pending.failure.empty()) continue;
-      unsaved += fmt::format("{}{} ({})", unsaved.empty() ? "" : ", ", path, pending.failure);
+      unsaved += fmt::format("{}{} ({})", count++ > 0 ? ", " : "", path, pending.failure);
     }
   }
-  if (unsaved.empty()) return;
-  throw std::runtime_error(fmt::format(
-      "Could not save {}: what they were to hold is lost. Make room on the disk before playing again",
-      unsaved));
+  if (count == 0) return;
+  throw std::runtime_error(
+      fmt::format("Could not save {}: {} latest changes are lost", unsaved, count > 1 ? "their" : "its"));
 }
 
 void SavedFiles::Run() {

@@ -51,15 +51,20 @@ class SavedFiles : public Service, public AppState {
   bool Waiting() const;
   // Writes all that waits and returns once it is on disk or has failed again.
   void Flush();
-  // After the quit: throws, with a line that names each file that could not be saved and why.
-  void CheckSaved() const;
+  // After the quit: writes what waits and throws, with a line that names each file that still could not be
+  // saved and why.
+  void CheckSaved();
 
  private:
   struct Pending {
     std::shared_ptr<const std::string> content;  // None: the file is to be removed.
     std::uint64_t version = 0;
     bool queued = false;
-    std::string failure;  // Why the last try failed; empty while none has.
+    std::string failure;  // Why the last try failed, in a few words; empty while none has.
+  };
+  struct Failure {
+    std::string said;
+    std::string reason;
   };
 
   void OnFrameEnd() override;
@@ -70,7 +75,7 @@ class SavedFiles : public Service, public AppState {
   void Kick();
   // Writes what is queued, one file at a time, until nothing is. Holds the lock only between the files.
   void WriteQueued(std::unique_lock<std::mutex>& lock);
-  void Settle(const std::string& path, std::uint64_t version, const std::optional<std::string>& failure);
+  void Settle(const std::string& path, std::uint64_t version, const std::optional<Failure>& failure);
   void QueueFailed();
   bool Busy() const;
   void Run();

@@ -258,9 +258,9 @@ TEST_F(Storage, RetriesBackOffAndTheQuitNamesWhatItCouldNotSave) {
 
   app.engine().Quit();
   EXPECT_EQ(disk.asked.back(), "a.json=a");
-  EXPECT_THAT([&] { files.CheckSaved(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(
-                                               "Could not save " + (data / "a.json") + " (Cannot write " +
-                                               (data / "a.json") + ".new: No space left on device)")));
+  EXPECT_THAT([&] { files.CheckSaved(); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr(
+                  "Could not save " + (data / "a.json") + " (No space left on device): its latest")));
   EXPECT_EQ(ReadFile(data / "b.json"), "b");
 }
 
