@@ -38,3 +38,14 @@ if answers=$(printf '%s\n' 'tap nothing' 'wait soon' 'fly' 'see more' 'tap "open
   fail "failed commands did not fail the run"
 fi
 [[ $(grep -c '^{"ok":false,"error":' <<<"$answers") == 5 && $answers == *'{"ok":true}' ]] || fail "$answers"
+
+# A save that the quit still cannot write (a folder where its draft goes stands for a full disk) is named,
+# and the run fails.
+coproc full { "$bin/kelvor-drive" --data-dir "$work/full" 2>"$work/log"; }
+echo 'wait 3' >&"${full[1]}"
+read -r answer <&"${full[0]}"
+mkdir "$work/full/preferences.json.new"
+printf '%s\n' 'tap settings' 'wait 0.5' 'tap sound' 'wait 0.5' >&"${full[1]}"
+exec {full[1]}>&-
+if wait "$full_PID"; then fail "a quit that lost a save succeeded"; fi
+grep -q "^kelvor-drive: Could not save $work/full/preferences.json (" "$work/log" || fail "$(cat "$work/log")"

@@ -1,5 +1,5 @@
-"""The installed game in a real window: boot, a real drag, a resize, a pause, an end in mid-match, and a start
-that fails."""
+"""The installed game in a real window: boot, a real drag, a resize, a pause, an end in mid-match, a start that
+fails, and a quit that cannot save."""
 import json
 import subprocess
 import tempfile
@@ -72,8 +72,9 @@ def play(game, data, places):
     assert game.wait() == 0
 
 
-def told_in_a_box(display, data, program):
-    """A game that cannot start says why in a box too, for a player who started it from the desktop."""
+def told_in_a_box(display, game, words, known=frozenset()):
+    """What the game says at a failure it also says in a box, for a player who started it from the desktop. Gives
+    what it said on standard error. The windows `known` are not the box."""
 
     def xdotool(*words):
         return subprocess.run(["xdotool", *words], env=display.environment, capture_output=True, text=True).stdout
@@ -89,19 +90,36 @@ def told_in_a_box(display, data, program):
         xdotool("windowfocus", box, "key", "Return")
         return False
 
-    game = subprocess.Popen(["flock", data / "lock", program, "--data-dir", data], env=display.environment,
-                            stderr=subprocess.PIPE, text=True)
     try:
         # The box has no class, and nothing but the root window stands beside it.
-        box = until(lambda: windows("1") - windows("0"), "the box").pop()
+        box = until(lambda: windows("1") - windows("0") - known, "the box").pop()
         assert game.poll() is None, "the game did not wait for the player to read the box"
         until(lambda: closed(box), "the box to close")
         assert game.returncode != 0
         said = game.stderr.read()
-        assert "Another Kelvor" in said and said.count("\n") == 1, said
+        assert words in said.splitlines()[-1], said
+        return said
     finally:
         game.kill()
         game.wait()
+
+
+def a_start_that_fails(display, data, program):
+    game = subprocess.Popen(["flock", data / "lock", program, "--data-dir", data], env=display.environment,
+                            stderr=subprocess.PIPE, text=True)
+    said = told_in_a_box(display, game, "Another Kelvor")
+    assert said.count("\n") == 1, said
+
+
+def a_quit_on_a_full_disk(display, data, program, places):
+    """A folder where the draft of the preferences goes stands for a full disk."""
+    game = Game(display, data, program=program, stderr=subprocess.PIPE, text=True)
+    until(lambda: is_gold(game.colour(on_button(places["login"]))), "the login panel")
+    game.locate()
+    (data / "preferences.json.new").mkdir()
+    tap_until(game, on_button(places["guest"]), lambda: is_gold(game.colour(on_button(places["play"]))), "the menu")
+    game.terminate()
+    told_in_a_box(display, game, f"Could not save {data / 'preferences.json'} (", {game.window})
 
 
 with tempfile.TemporaryDirectory() as work, Display(work) as display:
@@ -110,5 +128,6 @@ with tempfile.TemporaryDirectory() as work, Display(work) as display:
     places = survey(work / "survey")
     with Game(display, work / "data", program=work / "prefix/bin/kelvor") as game:
         play(game, work / "data", places)
-    told_in_a_box(display, work / "data", work / "prefix/bin/kelvor")
+    a_start_that_fails(display, work / "data", work / "prefix/bin/kelvor")
+    a_quit_on_a_full_disk(display, work / "full", work / "prefix/bin/kelvor", places)
 print("window: 1 passed, 0 failed")

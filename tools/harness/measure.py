@@ -1,12 +1,13 @@
 """The figures behind tools/measure."""
 import json
+import os
 import statistics
 import subprocess
 import sys
 import tempfile
 import time
 
-from harness import BIN, megabytes, processor_seconds
+from harness import BIN, ROOT, megabytes, processor_seconds
 from harness.drive import Drive
 from harness.window import Display, Game, is_gold, on_button, until
 
@@ -68,6 +69,54 @@ def measure_start():
     report("the lobby under Xvfb", statistics.median(lobbies) * 1000, "ms", 1200)
 
 
+def is_felt(colour):
+    return colour[1] > 80 and colour[1] > 2 * colour[0]
+
+
+def measure_slow_disk():
+    """From the launch to the table as a guest, with every sync made 200 ms slower and with none."""
+    with tempfile.TemporaryDirectory() as data, Drive(data, quiet=True) as drive:
+        drive.ask("until guest", "wait 1.5")
+        places = drive.places()
+        drive.ask("tap guest", "wait 1.5")
+        places |= drive.places()
+        drive.ask("tap play", "until hint", "wait 2")
+        places |= drive.places()
+    sessions = {0: [], 200: []}
+    held = {0: [], 200: []}
+    with tempfile.TemporaryDirectory() as work, Display(work) as display:
+        shim = f"{work}/slow_sync.so"
+        subprocess.run(["cc", "-shared", "-fPIC", "-O2", "-o", shim, ROOT / "tools/harness/slow_sync.c", "-ldl"],
+                       check=True)
+        for start in range(2 * STARTS):
+            delay = 200 if start % 2 else 0
+            data, held_file = f"{work}/{start}", f"{work}/{start}.held"
+            until(lambda: not any(display.colour(640, 512)), "an empty screen")
+            began = time.monotonic()
+            display.environment |= {"LD_PRELOAD": shim, "SLOW_SYNC_MS": str(delay), "SLOW_SYNC_REPORT": held_file}
+            with Game(display, data, stderr=subprocess.DEVNULL) as game:
+                until(lambda: is_gold(game.colour(on_button(places["login"]))), "the login panel")
+                game.locate()
+                until(lambda: is_gold(game.colour(on_button(places["play"]))) or game.tap(on_button(places["guest"])),
+                      "the menu")
+                until(lambda: not is_gold(game.colour(on_button(places["play"]))) or game.tap(places["play"]),
+                      "the match")
+                until(lambda: is_felt(game.colour(places["cell 0,7"])), "the table")
+                sessions[delay].append(time.monotonic() - began)
+            held[delay].append(float(open(held_file).read()) if os.path.exists(held_file) else 0)
+            for name in ("LD_PRELOAD", "SLOW_SYNC_MS", "SLOW_SYNC_REPORT"):
+                display.environment.pop(name)
+    longer = statistics.median(sessions[200]) - statistics.median(sessions[0])
+    report("launch to the table, 200 ms syncs beyond none", longer, "s", 0.5)
+    report("of which frames wait on 200 ms syncs", statistics.median(held[200]), "s", 0.5)
+    print(f"  sessions with 200 ms syncs: {sorted(round(s, 2) for s in sessions[200])}", flush=True)
+    print(f"  sessions without: {sorted(round(s, 2) for s in sessions[0])}", flush=True)
+
+
+if "--slow-disk" in sys.argv:
+    measure_slow_disk()
+    sys.exit()
 measure_frames()
 measure_matches()
 measure_start()
+measure_slow_disk()

@@ -8,6 +8,7 @@
 
 #include "app/headless/headless_app.h"
 #include "platform/engine/scene/scenes.h"
+#include "platform/storage/saved_files.h"
 #include "platform/ui/text.h"
 
 namespace kelvor {
@@ -100,6 +101,7 @@ int Drive(const LaunchOptions& options) {
     std::cout << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
   }
   app.engine().Quit();
+  Use<SavedFiles>().CheckSaved();
   return failed || app.engine().EscapedExceptions() > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 

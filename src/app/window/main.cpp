@@ -18,6 +18,7 @@
 #include "platform/engine/host/engine.h"
 #include "platform/engine/time/clock.h"
 #include "platform/storage/files.h"
+#include "platform/storage/saved_files.h"
 #include "platform/ui/stage.h"
 #include "server/web/built_in_server.h"
 
@@ -63,6 +64,7 @@ int Play(const LaunchOptions& options) {
   if (configuration.server.empty()) configuration.server = builtIn.emplace(FreshSeed()).Address().ToString();
 
   Engine engine(FreshSeed(), application);
+  Use<SavedFiles>().WriteOnThread();
   FollowSystemDate();
   for (const auto& [name, picture] : splashArt.get()) KeepArt(name, picture);
   Registry::Current().Put<Fonts>(fonts);
@@ -77,6 +79,7 @@ int Play(const LaunchOptions& options) {
 
   StartApp(configuration);
   window.Run(engine, []() -> const DrawList& { return Use<Stage>().Draw(); });
+  Use<SavedFiles>().CheckSaved();
   return 0;
 }
 

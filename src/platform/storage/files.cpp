@@ -62,6 +62,30 @@ bool IsNameOfAFile(std::string_view name) {
   return std::ranges::any_of(kEndings, [&](std::string_view ending) { return name.ends_with(ending); });
 }
 
+// What stands at `path` where a plain file should, in the words of the message: "a link to …", "a fifo", …
+std::string Describe(const std::string& path) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) != 0) return "gone";
+  switch (status.st_mode & S_IFMT) {
+    case S_IFLNK: {
+      std::error_code error;
+      const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+      return error ? "a link" : "a link to " + target.string();
+    }
+    case S_IFIFO:
+      return "a fifo";
+    case S_IFDIR:
+      return "a folder";
+    case S_IFCHR:
+    case S_IFBLK:
+      return "a device";
+    case S_IFSOCK:
+      return "a socket";
+    default:
+      return "a plain file";
+  }
+}
+
 // The new name, or none where it cannot be moved.
 std::optional<std::string> MoveAside(const std::string& path) {
   const auto taken = [](const std::string& name) {
@@ -76,22 +100,26 @@ std::optional<std::string> MoveAside(const std::string& path) {
 
 // Where it cannot be moved, the one line that the player sees.
 void Evict(const std::string& path) {
+  const std::string found = Describe(path);
   const std::optional<std::string> aside = MoveAside(path);
   if (!aside) {
-    throw std::runtime_error(path + " is not a plain file and cannot be moved; move it away and start again");
+    throw std::runtime_error(fmt::format(
+        "{} is {}, not a plain file, and cannot be moved; move it away and start again", path, found));
   }
-  Log::Error("{} is not a plain file; it is now {}", path, *aside);
+  Log::Error("{} is {}, not a plain file; it is now {}", path, found, *aside);
 }
 
-// A link that leads nowhere counts as no file: saving replaces the link.
+// A draft is never followed, so any link in its place goes. Elsewhere a link that leads nowhere counts as no
+// file: saving replaces the link.
 void EvictWhatIsNoFile(const std::string& folder) {
   std::vector<std::string> odd;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     const std::string path = entry.path().string();
+    const std::string name = entry.path().filename().string();
+    const auto look = name.ends_with(".new") ? lstat : stat;
     struct stat status {};
-    if (IsNameOfAFile(entry.path().filename().string()) && stat(path.c_str(), &status) == 0 &&
-        !S_ISREG(status.st_mode)) {
+    if (IsNameOfAFile(name) && look(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
       odd.push_back(path);
     }
   }
@@ -197,23 +225,42 @@ std::optional<std::string> ReadGivenFile(const std::string& path, std::size_t mo
   return ReadAll(file, path, mostBytes);
 }
 
+namespace {
+
+void WriteAll(const OpenFile& file, std::string_view content, const std::string& path) {
+  while (!content.empty()) {
+    const ssize_t count = write(file.descriptor, content.data(), content.size());
+    if (count < 0 && errno != EINTR) Fail("write", path);
+    if (count > 0) content.remove_prefix(count);
+  }
+}
+
+}  // namespace
+
 void ReplaceFile(const std::string& path, std::string_view content) {
   const std::string draft = path + ".new";
-  const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+  // The draft is always made anew, so that it cannot follow a link that stands in its place. What cannot be
+  // removed (a folder) makes the creation fail.
+  unlink(draft.c_str());
+  const OpenFile file(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
   if (file.descriptor < 0) Fail("create", draft);
   if (!file.IsPlain()) throw NotAPlainFile(draft);
   try {
-    while (!content.empty()) {
-      const ssize_t count = write(file.descriptor, content.data(), content.size());
-      if (count < 0 && errno != EINTR) Fail("write", draft);
-      if (count > 0) content.remove_prefix(count);
-    }
+    WriteAll(file, content, draft);
     if (fdatasync(file.descriptor) != 0) Fail("write", draft);
     if (std::rename(draft.c_str(), path.c_str()) != 0) Fail("replace", path);
   } catch (const std::system_error&) {
     unlink(draft.c_str());
     throw;
   }
+}
+
+void AppendToFile(const std::string& path, std::string_view text) {
+  const OpenFile file(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW);
+  if (file.descriptor < 0 && (IsNotAPlainFileError(errno) || errno == ELOOP)) throw NotAPlainFile(path);
+  if (file.descriptor < 0) Fail("open", path);
+  if (!file.IsPlain()) throw NotAPlainFile(path);
+  WriteAll(file, text, path);
 }
 
 void RemoveFile(const std::string& path) {
@@ -235,8 +282,11 @@ FolderLock::FolderLock(const std::string& folder) {
   if (error) throw std::system_error(error, "Cannot make the data folder " + folder);
   const std::string path = folder + "/lock";
   for (bool evicted = false;; evicted = true) {
-    OpenFile file(path, O_WRONLY | O_CREAT);
-    if (file.descriptor < 0 && !IsNotAPlainFileError(errno)) Fail("write in the data folder", folder);
+    // Never through a link, which could lead out of the folder or nowhere.
+    OpenFile file(path, O_WRONLY | O_CREAT | O_NOFOLLOW);
+    if (file.descriptor < 0 && !IsNotAPlainFileError(errno) && errno != ELOOP) {
+      Fail("write in the data folder", folder);
+    }
     if (!file.IsPlain()) {
       if (evicted) throw NotAPlainFile(path);
       Evict(path);

@@ -30,9 +30,13 @@ std::optional<std::string> ReadFile(const std::string& path, std::size_t mostByt
 // A file that the player names, which may also be a pipe, as a shell's process substitution gives: it is read
 // as it comes, to the same bound. A folder or a device is refused.
 std::optional<std::string> ReadGivenFile(const std::string& path, std::size_t mostBytes = kMostFileBytes);
-// Whenever the process dies, the file holds either all of its old content or all of the new. A failed
-// replacement leaves no draft behind to take up room.
+// Whenever the process dies, the file holds either all of its old content or all of the new. The draft
+// beside it is made anew, so a link there is never followed, and a failed replacement leaves no draft behind
+// to take up room.
 void ReplaceFile(const std::string& path, std::string_view content);
+// Adds to the end of a plain file, made if need be. Anything else in its place (a link, a fifo) is refused
+// without waiting on it.
+void AppendToFile(const std::string& path, std::string_view text);
 void RemoveFile(const std::string& path);
 
 // Renames a damaged file to a free name ending in ".damaged", so that nothing overwrites it, and logs why.
@@ -41,9 +45,10 @@ void RemoveFile(const std::string& path);
 bool SetAside(const std::string& path, std::string_view reason);
 
 // Makes the folder if need be and keeps other processes out of it for as long as this lives. Whatever stands
-// where the app keeps a file and is not one (a fifo, a device, a socket, a folder) is set aside first; where
-// that cannot be done, or another process holds the folder, it throws with a line for the player. So it does
-// where one of the files cannot be read (see UnreadableFile), naming it and what to do about it.
+// where the app keeps a file and is not one (a fifo, a device, a socket, a folder, and for the lock and the
+// drafts a link of any kind) is set aside first, with a line that says what it was; where that cannot be
+// done, or another process holds the folder, it throws with a line for the player. So it does where one of
+// the files cannot be read (see UnreadableFile), naming it and what to do about it.
 class FolderLock {
  public:
   explicit FolderLock(const std::string& folder);

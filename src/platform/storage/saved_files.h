@@ -1,24 +1,43 @@
-// SavedFiles: what every save of the player's files goes through, so that a save that fails loses nothing.
-// Reached as Use<SavedFiles>().
+// SavedFiles: what every save of the player's files goes through, so that a save that fails loses nothing
+// and no frame waits on the disk. Reached as Use<SavedFiles>().
 #pragma once
 
+#include <condition_variable>
+#include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "platform/engine/core/service.h"
 
 namespace kelvor {
 
-// A file that cannot be written (a full disk, a draft that cannot be replaced) keeps its new content here,
-// and reads answer that content. It is written again with every later save, every few seconds and at the
-// quit, until it is on disk. Main thread only.
+// Holds the newest content of every file until it is on disk, and reads answer that content. One writer
+// writes the files in turn, so the saves of a file land in order and a removal lands after them. A file that
+// cannot be written (a full disk, a draft that cannot be replaced) is written again with the next save that
+// succeeds, after a pause that doubles with each failed try, and at the quit. Call it from the main thread.
 class SavedFiles : public Service, public AppState {
  public:
   static constexpr double kRetrySeconds = 3;
+  static constexpr double kMostRetrySeconds = 48;
 
-  // Replaces the file now if it can, and tries the others that wait. False where this one waits.
+  // Puts the file's content on disk, or removes it where there is none; throws where it cannot.
+  using Disk = std::function<void(const std::string& path, const std::string* content)>;
+
+  SavedFiles();
+  ~SavedFiles() override;
+
+  // From here on the writer runs on a thread of its own. Until then each save is written within the call,
+  // so that what a test or a scripted run sees does not depend on the disk's speed.
+  void WriteOnThread();
+  // In place of the real disk, for a test, before the first save.
+  void UseDisk(Disk disk);
+
+  // False where this file is known to wait after a failure.
   bool Write(const std::string& path, std::string content);
   // The content that the file will have: what waits for it, else what it holds. Throws as ReadFile does.
   std::optional<std::string> Read(const std::string& path) const;
@@ -26,21 +45,54 @@ class SavedFiles : public Service, public AppState {
   // Also forgets what waits for the file.
   void Remove(const std::string& path);
 
-  // Counts the runs of failures: a run begins with a save that fails while nothing waits, and ends once
-  // everything that waited is written.
-  int FailedRuns() const { return failedRuns_; }
-  bool Waiting() const { return !waiting_.empty(); }
+  // Counts the runs of failures: a run begins with a save that fails while no other file waits after a
+  // failure, and ends once every such file is written.
+  int FailedRuns() const;
+  bool Waiting() const;
+  // Writes all that waits and returns once it is on disk or has failed again.
+  void Flush();
+  // After the quit: writes what waits and throws, with a line that names each file that still could not be
+  // saved and why.
+  void CheckSaved();
 
  private:
-  void OnFrameEnd() override;
-  void OnQuit() override { WriteWaiting(); }
-  // All but the one just tried.
-  void WriteWaiting(std::string_view tried = {});
-  void Forget(const std::string& path);
+  struct Pending {
+    std::shared_ptr<const std::string> content;  // None: the file is to be removed.
+    std::uint64_t version = 0;
+    bool queued = false;
+    std::string failure;  // Why the last try failed, in a few words; empty while none has.
+  };
+  struct Failure {
+    std::string said;
+    std::string reason;
+  };
 
-  std::map<std::string, std::string> waiting_;
-  double nextTry_ = 0;
+  void OnFrameEnd() override;
+  void OnQuit() override { Flush(); }
+
+  void Put(const std::string& path, std::shared_ptr<const std::string> content);
+  // Lets the writer at what is queued: now on this thread, or on its own.
+  void Kick();
+  // Writes what is queued, one file at a time, until nothing is. Holds the lock only between the files.
+  void WriteQueued(std::unique_lock<std::mutex>& lock);
+  void Settle(const std::string& path, std::uint64_t version, const std::optional<Failure>& failure);
+  void QueueFailed();
+  bool Busy() const;
+  void Run();
+
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  std::map<std::string, Pending> pending_;
+  Disk disk_;
+  std::uint64_t versions_ = 0;
+  int failing_ = 0;
   int failedRuns_ = 0;
+  bool writing_ = false;
+  bool stopping_ = false;
+  // When the files that failed are tried again; none while no try is planned.
+  std::optional<double> nextTry_;
+  double retrySeconds_ = kRetrySeconds;
+  std::thread thread_;
 };
 
 }  // namespace kelvor

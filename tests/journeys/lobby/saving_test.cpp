@@ -1,4 +1,9 @@
 // What the player sees when their progress cannot be saved, and that nothing is lost by it.
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <regex>
 
@@ -55,9 +60,9 @@ TEST_F(Saving, AFailedSaveIsToldOnceAndARetryWritesWhatTheScreenShows) {
   EXPECT_EQ(toasts, 1);
   EXPECT_EQ(ChipsOnDisk(), before);
 
+  // The retries back off while the disk stays full, up to a limit.
   std::filesystem::remove(blocker);
-  app->Wait(SavedFiles::kRetrySeconds);
-  EXPECT_EQ(ChipsOnDisk(), Chips());
+  EXPECT_TRUE(app->WaitFor([&] { return ChipsOnDisk() == Chips(); }, SavedFiles::kMostRetrySeconds));
 
   // A new run of failures is told anew.
   std::filesystem::create_directory(blocker);
@@ -79,6 +84,39 @@ TEST_F(Saving, WhatWaitsIsWrittenAtTheQuit) {
   EXPECT_EQ(ChipsOnDisk(), shown);
   LaunchToLobby();
   EXPECT_EQ(Chips(), shown);
+}
+
+TEST_F(Saving, TheQuitNamesWhatItCouldNotSave) {
+  LaunchLoggedIn();
+  std::filesystem::create_directory(blocker);
+  app->TapWhenReady("wheel");
+  SpinAndCollect();
+  app->engine().Quit();
+  EXPECT_THAT(
+      [] { Use<SavedFiles>().CheckSaved(); },
+      testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("save " + (data / "preferences.json"))));
+}
+
+// Opening a fifo that nobody reads to write would wait for ever; one that somebody reads is not the journal.
+TEST_F(Saving, AFifoInAJournalsPlaceHoldsNothingUp) {
+  LaunchLoggedIn();
+  for (const char* journal : {"social_events.jsonl", "notifications.jsonl"}) {
+    std::filesystem::remove(data / journal);
+    ASSERT_EQ(mkfifo((data / journal).c_str(), 0600), 0);
+  }
+  const int reader = open((data / "notifications.jsonl").c_str(), O_RDONLY | O_NONBLOCK);
+  app->Pause();
+  app->Resume();
+  app->TapWhenReady("wheel");
+  SpinAndCollect();
+  EXPECT_EQ(ChipsOnDisk(), Chips());
+  for (const char* journal : {"social_events.jsonl", "notifications.jsonl"}) {
+    EXPECT_THAT(log.Lines(),
+                testing::Contains(testing::HasSubstr(journal + std::string(" is not a plain file"))));
+  }
+  char byte = 0;
+  EXPECT_LE(read(reader, &byte, 1), 0) << "a line went into the fifo";
+  close(reader);
 }
 
 }  // namespace

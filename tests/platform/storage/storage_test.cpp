@@ -6,6 +6,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <future>
+#include <set>
 
 #include "platform/engine/host/engine.h"
 #include "platform/storage/files.h"
@@ -110,7 +112,6 @@ TEST_F(Storage, WhatIsNoPlainFileIsRefusedAtOnceAndSetAsideWhenTheFolderIsOpened
     EXPECT_THAT([&] { ReadFile(folder + "/preferences.json"); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("not a plain file")))
         << what;
-    EXPECT_THROW(ReplaceFile(folder + "/x.settings", "{}"), std::runtime_error) << what;
 
     { const FolderLock lock(folder); }
     for (const std::string& name : names) {
@@ -166,6 +167,134 @@ TEST_F(Storage, ASaveThatFailsWaitsAndIsWrittenByTheNextSaveARetryOrTheQuit) {
   fs::remove_all(b);
   app.engine().Quit();
   EXPECT_EQ(ReadFile(b), "kept");
+}
+
+// A draft or a lock that leads elsewhere would have the save write there, or fail for ever.
+TEST_F(Storage, NoSaveOrLockFollowsALink) {
+  const std::string outside = data / "elsewhere";
+  ReplaceFile(outside, "theirs");
+  const std::vector<std::pair<std::string, std::string>> links{
+      {"outside", outside}, {"dangling", data / "nowhere"}, {"looping", "loop"}};
+  for (const auto& [what, target] : links) {
+    const std::string folder = data / what;
+    fs::create_directory(folder);
+    const auto link = [&](const std::string& name) {
+      fs::create_symlink(target == "loop" ? folder + "/" + name : target, folder + "/" + name);
+    };
+
+    link("a.json.new");
+    EXPECT_NO_THROW(ReplaceFile(folder + "/a.json", "ours")) << what;
+    EXPECT_EQ(ReadFile(folder + "/a.json"), "ours") << what;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder + "/a.json.new"))) << what;
+
+    link("lock");
+    link("b.settings.new");
+    { const FolderLock lock(folder); }
+    EXPECT_EQ(fs::symlink_status(folder + "/lock").type(), fs::file_type::regular) << what;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder + "/b.settings.new"))) << what;
+    for (const std::string name : {"lock", "b.settings.new"}) {
+      EXPECT_EQ(fs::symlink_status(folder + "/" + name + ".damaged").type(), fs::file_type::symlink) << what;
+      EXPECT_THAT(log.Lines(), testing::Contains(HasSubstr(folder + "/" + name + " is a link to "))) << what;
+    }
+  }
+  EXPECT_EQ(ReadFile(outside), "theirs");
+  EXPECT_FALSE(fs::exists(data / "nowhere"));
+}
+
+// The disk as a test wants it: what it was asked, in order, and a failure where `refuse` names the file.
+struct FakeDisk {
+  SavedFiles::Disk Use() {
+    return [this](const std::string& path, const std::string* content) {
+      asked.push_back(fs::path(path).filename().string() + "=" + (content ? *content : "removed"));
+      if (refuse.contains(fs::path(path).filename().string())) {
+        errno = ENOSPC;
+        throw std::system_error(errno, std::generic_category(), "Cannot write " + path + ".new");
+      }
+      if (content) {
+        ReplaceFile(path, *content);
+      } else {
+        RemoveFile(path);
+      }
+    };
+  }
+  std::vector<std::string> asked;
+  std::set<std::string> refuse;
+};
+
+TEST_F(Storage, WhatWaitsCountsAsPresentAndARemovalStaysThroughTheRetriesAndTheQuit) {
+  SavedFiles& files = Use<SavedFiles>();
+  FakeDisk disk{.refuse = {"a.json"}};
+  files.UseDisk(disk.Use());
+  const std::string a = data / "a.json";
+  EXPECT_FALSE(files.Write(a, "first"));
+  EXPECT_FALSE(fs::exists(a));
+  EXPECT_TRUE(files.Exists(a));
+  EXPECT_EQ(files.Read(a), "first");
+
+  files.Remove(a);
+  EXPECT_FALSE(files.Exists(a));
+  EXPECT_EQ(files.Read(a), std::nullopt);
+  disk.refuse.clear();
+  app.Wait(2 * SavedFiles::kRetrySeconds);
+  app.engine().Quit();
+  EXPECT_FALSE(fs::exists(a));
+  EXPECT_FALSE(files.Waiting());
+  EXPECT_NO_THROW(files.CheckSaved());
+}
+
+// A disk that stays full is tried ever less often, and only the files that wait are written again.
+TEST_F(Storage, RetriesBackOffAndTheQuitNamesWhatItCouldNotSave) {
+  SavedFiles& files = Use<SavedFiles>();
+  FakeDisk disk{.refuse = {"a.json"}};
+  files.UseDisk(disk.Use());
+  files.Write(data / "a.json", "a");
+  files.Write(data / "b.json", "b");
+  app.Wait(100);
+  // Tried at once, then after 3, 6, 12, 24 and 48 seconds; and again after each save that succeeds.
+  const std::vector<std::string> tries(6, "a.json=a");
+  std::vector<std::string> expected{"a.json=a", "b.json=b", "a.json=a"};
+  expected.insert(expected.end(), tries.begin(), tries.end() - 1);
+  EXPECT_EQ(disk.asked, expected);
+
+  app.engine().Quit();
+  EXPECT_EQ(disk.asked.back(), "a.json=a");
+  EXPECT_THAT([&] { files.CheckSaved(); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr(
+                  "Could not save " + (data / "a.json") + " (No space left on device): its latest")));
+  EXPECT_EQ(ReadFile(data / "b.json"), "b");
+}
+
+// The writer on its own thread: a save returns while the disk is still busy with an earlier one, reads answer
+// the newest content, and the saves of a file land in order, with a removal after them.
+TEST_F(Storage, OnItsThreadTheWriterKeepsNoFrameWaitingAndWritesEachFileInOrder) {
+  SavedFiles& files = Use<SavedFiles>();
+  std::promise<void> entered;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  FakeDisk disk;
+  bool first = true;
+  files.UseDisk([&, real = disk.Use()](const std::string& path, const std::string* content) {
+    if (std::exchange(first, false)) {
+      entered.set_value();
+      released.wait();
+    }
+    real(path, content);
+  });
+  files.WriteOnThread();
+  const std::string a = data / "a.json";
+  files.Write(a, "1");
+  entered.get_future().wait();
+  files.Write(a, "2");
+  files.Write(a, "3");
+  EXPECT_EQ(files.Read(a), "3");
+  files.Write(data / "b.json", "b");
+  files.Remove(data / "b.json");
+  EXPECT_FALSE(files.Exists(data / "b.json"));
+  release.set_value();
+  files.Flush();
+  EXPECT_EQ(disk.asked, (std::vector<std::string>{"a.json=1", "a.json=3", "b.json=removed"}));
+  EXPECT_EQ(ReadFile(a), "3");
+  EXPECT_FALSE(files.Waiting());
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "drivers/local/journals/journal.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "platform/engine/core/log.h"
 #include "platform/engine/values/date_text.h"
@@ -40,9 +39,13 @@ void Journal::WriteLine(const std::string& line) {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path_, error);
   if (!error && size + line.size() >= kMostBytes) std::filesystem::rename(path_, path_ + ".1", error);
-  const bool written = (std::ofstream(path_, std::ios::app) << line << std::endl).good();
-  if (!written && !failed_) Log::Warning("Could not write to {}", path_);
-  failed_ = !written;
+  try {
+    AppendToFile(path_, line + "\n");
+    failed_ = false;
+  } catch (const std::runtime_error& failure) {
+    if (!failed_) Log::Warning("{}; its lines are lost until it can be written", failure.what());
+    failed_ = true;
+  }
 }
 
 std::string RandomId() { return fmt::format("{:016x}", Use<Random>().Next()); }
