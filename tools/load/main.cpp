@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <thread>
 
 #include "load_run.h"
@@ -45,6 +46,10 @@ double P99(std::vector<double>& trips) {
   return trips[trips.size() * 99 / 100];
 }
 
+const std::map<std::string, load::SearchShape> kShapes{{"absent", load::SearchShape::Absent},
+                                                       {"missing-one", load::SearchShape::MissingOne},
+                                                       {"stripes", load::SearchShape::Stripes}};
+
 struct Options {
   std::string server = rooms::Address().ToString();
   int matches = 100;
@@ -69,6 +74,8 @@ double ExactCpuSecondsOf(int pid) {
 // happens meanwhile, on this machine or in the server (which pings the idle rooms every 10 s), falls on both
 // alike. A round trip belongs to the slice in which it began.
 void MeasureSearches(const Options& options, const rooms::Address& address) {
+  const auto shape =
+      std::ranges::find(kShapes, options.search.shape, [](const auto& entry) { return entry.second; });
   load::LoadRun run(address, options.matches);
   run.Gather();
   load::SearchFlood flood(run.Loop(), address, options.search);
@@ -105,8 +112,10 @@ void MeasureSearches(const Options& options, const rooms::Address& address) {
     if (slice >= 0) (slice % 2 == 1 ? beside : alone).push_back(played.roundTripsMs[i]);
   }
 
-  fmt::print("{} members in {} matches; {} idle rooms listing {} properties each\n", 2 * options.matches,
-             options.matches, options.search.rooms, options.search.properties);
+  fmt::print("{} members in {} matches; {} idle rooms listing {} properties each, laid out as {}\n",
+             2 * options.matches, options.matches, options.search.rooms,
+             options.search.shape == load::SearchShape::Stripes ? 1 : options.search.properties,
+             shape->first);
   fmt::print("round trip p99: {:.2f} ms alone, {:.2f} ms beside {} searches\n", P99(alone), P99(beside),
              searches);
   if (!options.serverPid) return;
@@ -158,6 +167,8 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0, 18'000));
   app.add_option("--listed", options.search.properties, "Properties each idle room lists")
       ->check(CLI::Range(1, 31));
+  app.add_option("--shape", options.search.shape, "How the idle rooms and the search are laid out")
+      ->transform(CLI::CheckedTransformer(kShapes, CLI::ignore_case));
   app.add_option("--searches", options.search.perSecond, "Searches a second among the idle rooms")
       ->check(CLI::Range(1.0, 50.0));
   CLI11_PARSE(app, argc, argv);

@@ -58,6 +58,7 @@ class RoomService {
   struct HostedRoom {
     std::unique_ptr<Room> room;
     std::string version;
+    std::string plugin;
     std::optional<Time> deadline;  // As entered in `deadlines`.
   };
 
@@ -90,6 +91,7 @@ class RoomService {
   RoomOutlet outlet;
   std::size_t maxConnections;
   std::uint64_t lastConnection = 0;
+  std::size_t searchSteps = 0;  // Those of the last request, for its sender to pay.
   RoomId lastRoom = 0;
   std::unordered_map<Peer*, Connection> connections;
   std::unordered_map<RoomId, HostedRoom> rooms;
