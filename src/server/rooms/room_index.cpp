@@ -1,6 +1,7 @@
 #include "server/rooms/room_index.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace kelvor::server {
 
@@ -42,11 +43,15 @@ struct Cursor {
   const std::set<RoomIndex::Id>* list;
   std::set<RoomIndex::Id>::const_iterator at;
 
-  // False when no room at or after `id` is left.
-  bool SeekTo(RoomIndex::Id id) {
+  // False when no room at or after `id` is left. Adds the rooms it passed to `steps`; a search from the top
+  // passes as many as the list's tree is deep.
+  bool SeekTo(RoomIndex::Id id, std::size_t& steps) {
     constexpr int kSteps = 4;
-    for (int step = 0; step < kSteps && at != list->end() && *at < id; ++step) ++at;
-    if (at != list->end() && *at < id) at = list->lower_bound(id);
+    for (int step = 0; step < kSteps && at != list->end() && *at < id; ++step, ++steps) ++at;
+    if (at != list->end() && *at < id) {
+      at = list->lower_bound(id);
+      steps += std::bit_width(list->size());
+    }
     return at != list->end();
   }
 };
@@ -98,7 +103,7 @@ RoomIndex::Search RoomIndex::FindAmong(const std::string& version, const std::st
       return search;
     }
     ++search.steps;
-    if (!cursors[i].SeekTo(candidate)) return search;
+    if (!cursors[i].SeekTo(candidate, search.steps)) return search;
     if (*cursors[i].at != candidate) {
       candidate = *cursors[i].at;
       holding = 0;

@@ -24,7 +24,8 @@ class RoomIndex {
     std::optional<Id> found;
     // False when the search gave up at its bound before it had looked at every room that might match.
     bool complete = true;
-    std::size_t steps = 0;  // The work it did: one for each list asked and for each place it sought in one.
+    // The work it did: one for each list asked, for each place it sought in one and for each room it passed.
+    std::size_t steps = 0;
   };
 
   // Files the room under the version of its members, its plugin (empty: none), its size and each of its

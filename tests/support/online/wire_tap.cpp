@@ -53,12 +53,12 @@ Puppet::Puppet(server::MemoryServer& server, const std::string& nickname) : link
   link_->Send(Json{{"op", "hello"}, {"version", AppVersion()}, {"nickname", nickname}}.dump());
 }
 
-void Puppet::CreateRoom(int seats) {
+void Puppet::CreateRoom(int seats, const std::string& plugin) {
   link_->Send(Json{{"op", "create"},
                    {"maxPlayers", seats},
                    {"properties", {{"gId", "1005"}}},
                    {"listed", {"gId"}},
-                   {"plugin", "KelvorMatch"}}
+                   {"plugin", plugin}}
                   .dump());
 }
 
