@@ -119,9 +119,10 @@ void MeasureSearches(const Options& options, const rooms::Address& address) {
   fmt::print("round trip p99: {:.2f} ms alone, {:.2f} ms beside {} searches\n", P99(alone), P99(beside),
              searches);
   if (!options.serverPid) return;
-  fmt::print("server CPU: {:.3f} s for the searches ({:.3f} s with them, {:.3f} s without; {:.3f} s in each second "
-             "of them)\n",
-             cpuBeside - cpuAlone, cpuBeside, cpuAlone, (cpuBeside - cpuAlone) / (slices / 2 * kSlice));
+  fmt::print(
+      "server CPU: {:.3f} s for the searches ({:.3f} s with them, {:.3f} s without; {:.3f} s in each second "
+      "of them)\n",
+      cpuBeside - cpuAlone, cpuBeside, cpuAlone, (cpuBeside - cpuAlone) / (slices / 2 * kSlice));
 }
 
 void Measure(const Options& options) {

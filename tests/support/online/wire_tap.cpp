@@ -54,12 +54,13 @@ Puppet::Puppet(server::MemoryServer& server, const std::string& nickname) : link
 }
 
 void Puppet::CreateRoom(int seats, const std::string& plugin) {
-  link_->Send(Json{{"op", "create"},
-                   {"maxPlayers", seats},
-                   {"properties", {{"gId", "1005"}}},
-                   {"listed", {"gId"}},
-                   {"plugin", plugin}}
-                  .dump());
+  link_->Send(Json{
+      {"op", "create"},
+      {"maxPlayers", seats},
+      {"properties", {{"gId", "1005"}}},
+      {"listed", {"gId"}},
+      {"plugin",
+       plugin}}.dump());
 }
 
 void Puppet::JoinRoom() { link_->Send(R"({"op":"joinRandom"})"); }
