@@ -33,7 +33,7 @@ bool RequestRandomRoom(const GameConfig& config) {
     return false;
   }
   Client().JoinRandomRoom({{room_property::kGameId, config.GameId}},
-                          static_cast<std::uint8_t>(config.MaxPlayerCount));
+                          static_cast<std::uint8_t>(config.MaxPlayerCount), config.ServerPluginName);
   return true;
 }
 

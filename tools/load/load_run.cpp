@@ -62,7 +62,7 @@ class LoadRun::Player {
 
   void On(const wire::Joined& joined) {
     actor = joined.actor;
-    if (joined.created) return partner->Send(wire::JoinRandom{{{"gId", matchId}}, kSeats});
+    if (joined.created) return partner->Send(wire::JoinRandom{{{"gId", matchId}}, kSeats, kMatchPluginName});
     Raise(EventCodes::START_TIMER, StartTimerData(seat).GetSerializedString());
   }
 

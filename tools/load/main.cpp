@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <future>
+#include <map>
 #include <thread>
 
 #include "attack.h"
@@ -41,6 +42,10 @@ double CpuSeconds(const Usage& from, const Usage& to) {
   return to.ownSeconds + to.kernelSeconds - from.ownSeconds - from.kernelSeconds;
 }
 
+const std::map<std::string, load::SearchShape> kShapes{{"absent", load::SearchShape::Absent},
+                                                       {"missing-one", load::SearchShape::MissingOne},
+                                                       {"stripes", load::SearchShape::Stripes}};
+
 struct Options {
   std::string server = rooms::Address().ToString();
   int matches = 100;
@@ -54,6 +59,8 @@ struct Options {
 };
 
 void MeasureSearches(const Options& options, const rooms::Address& address) {
+  const auto shape =
+      std::ranges::find(kShapes, options.search.shape, [](const auto& entry) { return entry.second; });
   load::LoadRun run(address, options.matches);
   run.Gather();
   load::SearchFlood flood(run.Loop(), address, options.search);
@@ -73,14 +80,18 @@ void MeasureSearches(const Options& options, const rooms::Address& address) {
       },
       [&](bool) { flood.Finish(); });
 
-  fmt::print("{} members in {} matches; {} idle rooms listing {} properties each\n", 2 * options.matches,
-             options.matches, options.search.rooms, options.search.properties);
+  fmt::print("{} members in {} matches; {} idle rooms listing {} properties each, laid out as {}\n",
+             2 * options.matches, options.matches, options.search.rooms,
+             options.search.shape == load::SearchShape::Stripes ? 1 : options.search.properties,
+             shape->first);
   fmt::print("round trip p99: {:.2f} ms alone, {:.2f} ms beside {} searches\n",
              load::P99(halves.alone.roundTripsMs), load::P99(halves.beside.roundTripsMs), searches);
   if (!options.serverPid) return;
   const double cpuBeside = halves.beside.serverCpuSeconds, cpuAlone = halves.alone.serverCpuSeconds;
-  fmt::print("server CPU: {:.3f} s for the searches ({:.3f} s with them, {:.3f} s without)\n",
-             cpuBeside - cpuAlone, cpuBeside, cpuAlone);
+  fmt::print(
+      "server CPU: {:.3f} s for the searches ({:.3f} s with them, {:.3f} s without; {:.3f} s in each second "
+      "of them)\n",
+      cpuBeside - cpuAlone, cpuBeside, cpuAlone, (cpuBeside - cpuAlone) / halves.beside.seconds);
 }
 
 // Events that the rooms only pass on, for the comparison with a bare relay: what each costs the server.
@@ -219,6 +230,8 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0, 18'000));
   app.add_option("--listed", options.search.properties, "Properties each idle room lists")
       ->check(CLI::Range(1, 31));
+  app.add_option("--shape", options.search.shape, "How the idle rooms and the search are laid out")
+      ->transform(CLI::CheckedTransformer(kShapes, CLI::ignore_case));
   app.add_option("--searches", options.search.perSecond, "Searches a second among the idle rooms")
       ->check(CLI::Range(1.0, 50.0));
   app.add_option("--echo-members", options.echoMembers,

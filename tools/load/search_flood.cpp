@@ -17,12 +17,39 @@ constexpr std::size_t kRoomsAtOneAddress = 32;
 constexpr auto kGatherTimeout = std::chrono::seconds(60);
 constexpr auto kAnswerTimeout = std::chrono::seconds(30);
 
-// The properties every room lists; the search asks for these and for one that sorts after them and no room
-// has.
-rooms::Properties Listing(int count) {
+constexpr int kStripeRooms = 8;
+
+std::string Key(int i) { return "k" + std::to_string(100 + i); }
+
+// What the nth room lists.
+rooms::Properties Listing(const SearchOptions& options, int room) {
   rooms::Properties properties;
-  for (int i = 0; i < count; ++i) properties["k" + std::to_string(100 + i)] = "v";
+  switch (options.shape) {
+    case SearchShape::Absent:
+      for (int i = 0; i < options.properties; ++i) properties[Key(i)] = "v";
+      break;
+    case SearchShape::MissingOne:
+      for (int i = 0; i <= options.properties; ++i) {
+        if (i != room % (options.properties + 1)) properties[Key(i)] = "v";
+      }
+      break;
+    case SearchShape::Stripes:
+      properties[Key(room / kStripeRooms % 2)] = "v";
+      break;
+  }
   return properties;
+}
+
+// What the search asks: no room has it all.
+rooms::Properties Wish(const SearchOptions& options) {
+  rooms::Properties wish;
+  const int keys = options.shape == SearchShape::Absent       ? options.properties
+                   : options.shape == SearchShape::MissingOne ? options.properties + 1
+                                                              : 2;
+  for (int i = 0; i < keys; ++i) wish[Key(i)] = "v";
+  // Sorts after all the others.
+  if (options.shape == SearchShape::Absent) wish["z"] = "v";
+  return wish;
 }
 
 }  // namespace
@@ -39,7 +66,7 @@ struct SearchFlood::State {
       if (std::holds_alternative<wire::Joined>(reply)) ++made;
     });
     holder.Send(wire::Hello{std::string(kVersion), "Idle"});
-    const rooms::Properties listing = Listing(options.properties);
+    const rooms::Properties listing = Listing(options, static_cast<int>(holders.size()) - 1);
     std::vector<std::string> keys;
     for (const auto& [key, value] : listing) keys.push_back(key);
     holder.Send(wire::Create{.maxPlayers = 2, .properties = listing, .listed = keys});
@@ -83,8 +110,7 @@ void SearchFlood::Gather() {
     }
     if (s.loop.run_one_until(giveUp) == 0) throw std::runtime_error("the idle rooms were not made in time");
   }
-  s.wish = Listing(s.options.properties);
-  s.wish["z"] = "v";
+  s.wish = Wish(s.options);
   s.searcher.Open(s.server, [&s](const wire::Reply& reply) {
     if (std::holds_alternative<wire::Joined>(reply)) throw std::runtime_error("a search found a room");
     if (std::holds_alternative<wire::Refused>(reply)) ++s.answered;
@@ -103,7 +129,9 @@ void SearchFlood::Finish() {
   State& s = *state;
   const Clock::time_point giveUp = Clock::now() + kAnswerTimeout;
   while (s.answered < s.asked) {
-    if (s.loop.run_one_until(giveUp) == 0) throw std::runtime_error("the searches were not answered in time");
+    // The matches keep the loop busy, so it is the clock that tells.
+    if (s.loop.run_one_until(giveUp) == 0 || Clock::now() > giveUp)
+      throw std::runtime_error("the searches were not answered in time");
   }
 }
 

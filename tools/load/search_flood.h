@@ -1,5 +1,6 @@
 // Rooms that nobody plays in, each held by an idle connection and listing many properties, and one connection
-// that keeps asking for a room that none of them is: the search a hostile client can send within its budget.
+// that keeps asking for a room that none of them is: the searches a hostile client can send within its
+// budget.
 #pragma once
 
 #include <memory>
@@ -14,9 +15,18 @@ struct Address;
 
 namespace kelvor::load {
 
+// How the rooms and the search are laid out, each hard for an index in its own way.
+enum class SearchShape {
+  Absent,      // Each room lists all `properties`; the search asks for them and one that no room has.
+  MissingOne,  // There is one key more than `properties`; each room lists all but another one of them, and
+               // the search asks for all.
+  Stripes,     // Two keys; the rooms list one or the other in runs of eight, and the search asks for both.
+};
+
 struct SearchOptions {
   int rooms = 4000;
-  int properties = 31;    // Each room lists them all; a search asks for them and one more.
+  int properties = 31;  // That each room lists.
+  SearchShape shape = SearchShape::Absent;
   double perSecond = 45;  // Searches.
 };
 

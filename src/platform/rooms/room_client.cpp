@@ -51,8 +51,8 @@ bool RoomClient::LeaveLobby() {
   return std::exchange(inLobby_, false) && SendOutsideRoom(wire::LeaveLobby{});
 }
 
-bool RoomClient::JoinRandomRoom(Properties expected, int maxPlayers) {
-  return SendOutsideRoom(wire::JoinRandom{std::move(expected), maxPlayers});
+bool RoomClient::JoinRandomRoom(Properties expected, int maxPlayers, std::optional<std::string> plugin) {
+  return SendOutsideRoom(wire::JoinRandom{std::move(expected), maxPlayers, std::move(plugin)});
 }
 
 bool RoomClient::CreateRoom(RoomOptions options) { return SendOutsideRoom(std::move(options)); }

@@ -32,8 +32,9 @@ class RoomClient final : public Service, public AppState {
   bool LeaveLobby();
   bool InLobby() const { return inLobby_; }
 
-  // `maxPlayers` 0 takes a room of any size.
-  bool JoinRandomRoom(Properties expected, int maxPlayers);
+  // `maxPlayers` 0 takes a room of any size. A plugin's name takes only rooms made with that plugin, an empty
+  // one only rooms without, and none any room.
+  bool JoinRandomRoom(Properties expected, int maxPlayers, std::optional<std::string> plugin = std::nullopt);
   bool CreateRoom(RoomOptions options);
   // Out of the room at once; OnLeftRoom follows.
   bool LeaveRoom();

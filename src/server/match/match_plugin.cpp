@@ -101,7 +101,7 @@ void MatchPlugin::OnMove(int sender, const Raise& event, Time now) {
   const std::optional<MoveData> move = Parse<MoveData>(event.content.text);
   if (!move || move->PlayerIndex != seat || !table->IsLegal(*move))
     return room.Drop(sender, "MOVE that the hand or the board does not allow", now);
-  room.PassOn(sender, event);
+  PassOn(sender, event.code, *move);
   Play(*move, now);
 }
 
@@ -110,7 +110,7 @@ void MatchPlugin::OnMoveEnd(int sender, const Raise& event, Time now) {
   const std::optional<MoveEndData> end = Parse<MoveEndData>(event.content.text);
   if (!end || end->PlayerIndex != seat) return room.Drop(sender, "MOVE_END for another seat", now);
   if (!heard.insert(sender).second) return room.Drop(sender, "MOVE_END again", now);
-  room.PassOn(sender, event);
+  PassOn(sender, event.code, *end);
   if (HeardFromAll()) NextTurn(now);
 }
 
@@ -179,6 +179,12 @@ void MatchPlugin::Enter(Phase next, std::optional<Time> until) {
   phase = next;
   deadline = until;
   heard.clear();
+}
+
+// In the match's own words: whatever else the sender wrote, such as a key twice or one more, is not what was
+// judged, and a member reading the first of two keys would see another move.
+void MatchPlugin::PassOn(int sender, unsigned char code, const IData& judged) {
+  room.PassOn(sender, Raise{code, {judged.GetSerializedString()}});
 }
 
 void MatchPlugin::Announce(EventCodes code, std::string text) {

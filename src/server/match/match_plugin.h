@@ -46,6 +46,8 @@ class MatchPlugin final : public Plugin {
   void Finish(KelvorMatch3MP::EventCodes code, std::string text);
 
   void Enter(Phase next, std::optional<Time> until);
+  // Passes on a member's event as the payload it was judged by.
+  void PassOn(int sender, unsigned char code, const KelvorMatch3MP::IData& judged);
   void Announce(KelvorMatch3MP::EventCodes code, std::string text);
   bool HeardFromAll() const;
   bool IsBotsTurn() const { return seat >= std::ssize(seatedActors); }

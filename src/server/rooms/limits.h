@@ -17,6 +17,10 @@ inline constexpr int kFrameBurst = 200;
 inline constexpr std::size_t kSentBytesPerFrame = 4096;
 // So does each whole KiB of a message: reading one costs the server in proportion to its length.
 inline constexpr std::size_t kReceivedBytesPerFrame = 1024;
+// A random join may take this many steps through the index, and costs its sender a frame more for each of
+// these it took: the more of them, the longer the server searched.
+inline constexpr std::size_t kMaxSearchSteps = 4096;
+inline constexpr std::size_t kSearchStepsPerFrame = 2048;
 inline constexpr int kRecordLinesPerSecond = 10;
 inline constexpr std::size_t kMaxUnreadBytes = 256 * 1024;
 

@@ -74,6 +74,7 @@ void RoomService::Receive(Peer& peer, std::string_view frame, Time now) {
   if (!from.greeted && !std::holds_alternative<wire::Hello>(*request))
     return Expel(from, "hello comes first", now);
   const std::uint64_t sentBefore = outlet.sentBytes;
+  searchSteps = 0;
   std::visit(
       [&](const auto& message) {
         if (const Refusal reason = Serve(from, message, now)) {
@@ -83,10 +84,16 @@ void RoomService::Receive(Peer& peer, std::string_view frame, Time now) {
       },
       *request);
   if (from.room) Refile(*from.room);
-  // What the room sent for it, to every member, is the sender's to pay.
+  // What the room sent for it, to every member, is the sender's to pay, and so is the search it made.
   const std::uint64_t sent = outlet.sentBytes - sentBefore;
-  Charge(from, Time(static_cast<Time::rep>(sent) * kFrameInterval.count() / Time::rep{kSentBytesPerFrame}),
-         "makes the server send too much", now);
+  if (!Charge(from,
+              Time(static_cast<Time::rep>(sent) * kFrameInterval.count() / Time::rep{kSentBytesPerFrame}),
+              "makes the server send too much", now)) {
+    return;
+  }
+  Charge(from,
+         Time(static_cast<Time::rep>(searchSteps) * kFrameInterval.count() / Time::rep{kSearchStepsPerFrame}),
+         kTooManyFrames, now);
 }
 
 void RoomService::Dropped(Peer& peer, std::string_view reason, Time now) {
@@ -154,9 +161,10 @@ RoomService::Refusal RoomService::Serve(Connection& from, const wire::LeaveLobby
 RoomService::Refusal RoomService::Serve(Connection& from, const wire::JoinRandom& wish, Time) {
   if (from.room) return kInRoom;
   if (!AreWithinBounds(wish.expect)) return kTooManyProperties;
-  const std::optional<RoomId> found = joinable.Find(from.version, wish);
-  if (!found) return "no room matches";
-  Enter(from, *found);
+  const RoomIndex::Search search = joinable.Find(from.version, wish, kMaxSearchSteps);
+  searchSteps = search.steps;
+  if (!search.found) return search.complete ? "no room matches" : "no room matches among those it looked at";
+  Enter(from, *search.found);
   return nullptr;
 }
 
@@ -170,7 +178,7 @@ RoomService::Refusal RoomService::Serve(Connection& from, const wire::Create& op
     if (!plugin) return "no such plugin for a room of this size";
     room->SetPlugin(std::move(plugin));
   }
-  rooms[++lastRoom] = {std::move(room), from.version};
+  rooms[++lastRoom] = {std::move(room), from.version, options.plugin};
   Enter(from, lastRoom);
   return nullptr;
 }
@@ -228,7 +236,7 @@ void RoomService::Refile(RoomId id) {
     hosted.deadline = deadline;
   }
   if (!empty && hosted.room->IsJoinable()) {
-    joinable.File(id, hosted.version, hosted.room->MaxPlayers(), hosted.room->Listed());
+    joinable.File(id, hosted.version, hosted.plugin, hosted.room->MaxPlayers(), hosted.room->Listed());
   } else {
     joinable.Remove(id);
   }

@@ -61,6 +61,7 @@ class RoomService {
   struct HostedRoom {
     std::unique_ptr<Room> room;
     std::string version;
+    std::string plugin;
     std::optional<Time> deadline;  // As entered in `deadlines`.
   };
 
@@ -95,6 +96,7 @@ class RoomService {
   std::size_t maxPerAddress;
   std::unordered_map<std::string, std::size_t> perAddress;  // Connections from each host that has any.
   std::uint64_t lastConnection = 0;
+  std::size_t searchSteps = 0;  // Those of the last request, for its sender to pay.
   RoomId lastRoom = 0;
   std::unordered_map<Peer*, Connection> connections;
   std::unordered_map<RoomId, HostedRoom> rooms;

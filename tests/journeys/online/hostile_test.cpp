@@ -125,6 +125,16 @@ TEST_F(Hostile, AMemberThatMakesItselfMasterWhileTheSceneLoadsGetsNoMatchWithSwa
   ExpectWayBackToPlay();
 }
 
+TEST_F(Hostile, AStrangersRoomWithoutTheMatchCatchesNoSearch) {
+  puppet.emplace(Server(), "Pia");
+  puppet->CreateRoom(2, /*plugin=*/"");
+  Search();
+  UntilInRoom();
+  const rooms::JoinedRoom& room = *Use<rooms::RoomClient>().CurrentRoom();
+  EXPECT_NE(room.Name(), "room-1");
+  EXPECT_EQ(room.MemberCount(), 1);
+}
+
 TEST_F(Hostile, AFloodOfProfilesInTheRoomCostsOnlyAFewDownloads) {
   puppet.emplace(Server(), "Pia");
   puppet->CreateRoom();

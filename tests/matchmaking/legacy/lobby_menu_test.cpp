@@ -141,7 +141,8 @@ TEST_F(OlderScreen, EachFailureOffersARetry) {
   Use<Catalogue>().online.m_MultiplayerPluginName = "Unknown";
   Search();
   app->Until("Matchmaking failed");
-  EXPECT_EQ(wire->Sent("Unknown"), 3);
+  // The rooms it tried to make with that plugin; its searches name it too.
+  EXPECT_EQ(wire->Sent(R"("listed":["gId"],"plugin":"Unknown")"), 3);
   EXPECT_TRUE(app->Shows("retry"));
 }
 

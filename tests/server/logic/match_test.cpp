@@ -192,6 +192,43 @@ TEST(MatchPlugin, ACheatChangesNothingAndReachesNobody) {
   EXPECT_THAT(match.Ask(match.Greet(), wire::JoinRandom{}), IsRefusal());
 }
 
+// What was judged is what the others see: the last of two keys, and nothing the payload does not have.
+TEST(MatchPlugin, RelaysAMoveAndItsEndInItsOwnWords) {
+  Match match(2, 2);
+  match.Start();
+  const MoveData move = match.MoveOf(0, 0, {0, 0});
+  std::string text = move.GetSerializedString();
+  text.insert(1, R"("BoardCol":3,"BoardRow":2,)");
+  text.insert(text.size() - 1, R"(,"Extra":[1,2])");
+  match.Raise(0, MOVE, text);
+  match.Raise(0, MOVE_END, R"({"PlayerIndex":1,"PlayerIndex":0,"Extra":{}})");
+  EXPECT_THAT(match.Heard(1), ElementsAre(Pair(MOVE, move.GetSerializedString()),
+                                          Pair(MOVE_END, MoveEndData(0).GetSerializedString())));
+}
+
+// Over many seeds every card reaches every place of the deal, and each sometimes keeps its own.
+TEST(MatchPlugin, ShufflesFairly) {
+  constexpr int kSeeds = 800;
+  const auto pack = rules::StandardPack();
+  std::vector<std::vector<int>> placed(rules::kPackSize, std::vector<int>(rules::kPackSize));
+  for (unsigned seed = 0; seed < kSeeds; ++seed) {
+    Match match(2, 1, seed);
+    match.Start();
+    ASSERT_EQ(match.deal.size(), pack.size());
+    for (std::size_t place = 0; place < pack.size(); ++place) {
+      const auto card = std::ranges::find(pack, match.deal[place].ToCard().value()) - pack.begin();
+      ++placed[card][place];
+    }
+  }
+  for (int card = 0; card < rules::kPackSize; ++card) {
+    for (int place = 0; place < rules::kPackSize; ++place) {
+      // About 15 times each; a count this far off is all but impossible by chance.
+      EXPECT_GE(placed[card][place], 2) << card << " at " << place;
+      EXPECT_LE(placed[card][place], 40) << card << " at " << place;
+    }
+  }
+}
+
 TEST(MatchPlugin, RecordsEachEventItDrops) {
   const std::vector<std::pair<std::function<void(Match&)>, std::string>> cases{
       {[](Match& match) { match.Raise(1, START_GAME); }, "#2 10.0.0.1:1002: START_GAME not from the master"},

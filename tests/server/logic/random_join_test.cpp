@@ -134,6 +134,81 @@ TEST(RandomJoin, LeapsOverLongRunsOfRoomsThatMatchOnlyPartly) {
   EXPECT_THAT(bench.Ask(bench.Greet(), wire::JoinRandom{{{"a", "1"}, {"b", "1"}}, 2}), IsRefusal());
 }
 
+// Rooms that each list all but one of the keys a search asks for: every list holds nearly every room.
+struct AllButOne : Bench {
+  static constexpr int kKeys = 32;
+
+  explicit AllButOne(int rooms) {
+    for (int room = 0; room < rooms; ++room) Host(Listing(room % kKeys));
+    Forget();
+  }
+  void Host(const rooms::Properties& properties) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : properties) keys.push_back(key);
+    Send(Greet(), wire::Create{2, properties, keys});
+  }
+  // All the keys but the one left out; -1: all.
+  static rooms::Properties Listing(int leftOut = -1) {
+    rooms::Properties properties;
+    for (int key = 0; key < kKeys; ++key) {
+      if (key != leftOut) properties["k" + std::to_string(100 + key)] = "v";
+    }
+    return properties;
+  }
+};
+
+TEST(RandomJoin, ABoundedSearchFindsTheOldestMatchAmongTheRoomsItCanLookAt) {
+  for (const int before : {50, 600}) {
+    SCOPED_TRACE(before);
+    AllButOne rooms(before);
+    rooms.Host(AllButOne::Listing());
+    rooms.Forget();
+    const Frames answer = rooms.Ask(rooms.Greet(), wire::JoinRandom{AllButOne::Listing(), 2});
+    if (before == 50) {
+      EXPECT_THAT(answer, ElementsAre(HasSubstr("\"room\":\"room-51\"")));
+    } else {
+      EXPECT_THAT(answer, ElementsAre(HasSubstr("no room matches among those it looked at")));
+    }
+  }
+}
+
+// Each search pays for its steps: a burst of searches that walk the index runs out of the budget that more
+// easy ones keep.
+TEST(RandomJoin, ASearchCostsItsSenderInProportionToItsSteps) {
+  AllButOne rooms(600);
+  rooms::Properties absent = AllButOne::Listing(0);
+  absent["z"] = "v";
+  // A hard search takes every step it may, and costs three frames in all.
+  const int hard = (kFrameBurst - 1) / 3;
+  for (const auto& [wish, searches, closed] : {std::tuple{absent, 3 * hard - 40, false},
+                                               {AllButOne::Listing(), hard - 3, false},
+                                               {AllButOne::Listing(), hard + 3, true}}) {
+    SCOPED_TRACE(searches);
+    TestPeer& searcher = rooms.Greet();
+    for (int i = 0; i < searches && !searcher.closed; ++i) rooms.Send(searcher, wire::JoinRandom{wish, 2});
+    EXPECT_EQ(searcher.closed, closed);
+  }
+}
+
+TEST(RandomJoin, FindsOnlyRoomsOfThePluginItAsksFor) {
+  Bench bench;
+  const rooms::Properties game{{"gId", "7"}};
+  bench.Send(bench.Greet(), wire::Create{3, game, {"gId"}, kMatchPluginName});
+  bench.Send(bench.Greet(), wire::Create{3, game, {"gId"}});
+  for (const auto& [plugin, found] : std::vector<std::pair<std::optional<std::string>, const char*>>{
+           {kMatchPluginName, "room-1"}, {"", "room-2"}, {std::nullopt, "room-1"}, {"Other", nullptr}}) {
+    SCOPED_TRACE(plugin.value_or("none"));
+    const Frames answer = bench.Ask(bench.Greet(), wire::JoinRandom{game, 0, plugin});
+    if (found) {
+      EXPECT_THAT(answer, ElementsAre(HasSubstr(found)));
+    } else {
+      EXPECT_THAT(answer, IsRefusal());
+    }
+  }
+  // Once the match is full, a match search finds no plain room.
+  EXPECT_THAT(bench.Ask(bench.Greet(), wire::JoinRandom{game, 0, kMatchPluginName}), IsRefusal());
+}
+
 TEST(RandomJoin, RefusesMoreExpectedPropertiesThanARoomMayHave) {
   Bench bench;
   rooms::Properties many;

@@ -53,13 +53,14 @@ Puppet::Puppet(server::MemoryServer& server, const std::string& nickname) : link
   link_->Send(Json{{"op", "hello"}, {"version", AppVersion()}, {"nickname", nickname}}.dump());
 }
 
-void Puppet::CreateRoom(int seats) {
-  link_->Send(Json{{"op", "create"},
-                   {"maxPlayers", seats},
-                   {"properties", {{"gId", "1005"}}},
-                   {"listed", {"gId"}},
-                   {"plugin", "KelvorMatch"}}
-                  .dump());
+void Puppet::CreateRoom(int seats, const std::string& plugin) {
+  link_->Send(Json{
+      {"op", "create"},
+      {"maxPlayers", seats},
+      {"properties", {{"gId", "1005"}}},
+      {"listed", {"gId"}},
+      {"plugin",
+       plugin}}.dump());
 }
 
 void Puppet::JoinRoom() { link_->Send(R"({"op":"joinRandom"})"); }

@@ -41,7 +41,8 @@ class Puppet {
  public:
   Puppet(server::MemoryServer& server, const std::string& nickname);
 
-  void CreateRoom(int seats = 2);
+  // A match room unless `plugin` names another, or is empty for a room without one.
+  void CreateRoom(int seats = 2, const std::string& plugin = "KelvorMatch");
   void JoinRoom();
   void ClaimMaster();
   void Call(int view, const std::string& method, const std::vector<std::string>& args = {});

@@ -71,6 +71,7 @@ void Describe(auto& field, Hello& m) {
 void Describe(auto& field, JoinRandom& m) {
   field("expect", m.expect);
   field("maxPlayers", m.maxPlayers);
+  field("plugin", m.plugin);
 }
 
 void Describe(auto& field, Create& m) {

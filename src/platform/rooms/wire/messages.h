@@ -57,6 +57,8 @@ struct JoinRandom {
   static constexpr std::string_view kOp = "joinRandom";
   Properties expect;
   int maxPlayers = 0;  // 0: any.
+  // The plugin of the rooms to look in; empty: rooms without one. None: any room, as older clients ask.
+  std::optional<std::string> plugin;
 };
 struct Create {
   static constexpr std::string_view kOp = "create";
