@@ -198,10 +198,16 @@ TEST(MatchPlugin, RelaysAMoveAndItsEndInItsOwnWords) {
   match.Start();
   const MoveData move = match.MoveOf(0, 0, {0, 0});
   std::string text = move.GetSerializedString();
-  text.insert(1, R"("BoardCol":3,"BoardRow":2,)");
+  // A key said twice is not the match's to pick from: such a move reaches nobody.
+  std::string twice = text;
+  twice.insert(1, R"("BoardCol":3,"BoardRow":2,)");
+  match.Raise(0, MOVE, twice);
+  match.Raise(0, MOVE_END, R"({"PlayerIndex":1,"PlayerIndex":0})");
+  EXPECT_THAT(match.Heard(1), IsEmpty());
+  // Fields of the sender's own pass no further than the match.
   text.insert(text.size() - 1, R"(,"Extra":[1,2])");
   match.Raise(0, MOVE, text);
-  match.Raise(0, MOVE_END, R"({"PlayerIndex":1,"PlayerIndex":0,"Extra":{}})");
+  match.Raise(0, MOVE_END, R"({"PlayerIndex":0,"Extra":{}})");
   EXPECT_THAT(match.Heard(1), ElementsAre(Pair(MOVE, move.GetSerializedString()),
                                           Pair(MOVE_END, MoveEndData(0).GetSerializedString())));
 }
