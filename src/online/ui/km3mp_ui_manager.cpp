@@ -4,6 +4,7 @@
 #include "online/game/km3mp_game_controller.h"
 #include "online/km3mp_console.h"
 #include "platform/engine/host/screen.h"
+#include "platform/ui/back_key_route.h"
 #include "shell/game/game_manager.h"
 
 namespace kelvor::KelvorMatch3MP {
@@ -28,6 +29,15 @@ void KM3MPUIManager::OnWake() {
   HideStartUp();
   SwitchSettingsButtons(false);
   SetShown({m_ScoreCard, m_HaltPanelTrans}, false);
+}
+
+// The back key on the halt panel does what its one button does: it asks whether to leave for the lobby.
+void KM3MPUIManager::OnStart() {
+  BindRulesButton();
+  if (!m_HaltPanelTrans) return;
+  Use<BackKeyRoute>().Add(
+      *this, *m_HaltPanelTrans,
+      {[this] { return m_HaltPanelTrans->IsActiveInHierarchy(); }, [this] { ShowExitWindow(); }});
 }
 
 void KM3MPUIManager::HideStartUp() {

@@ -46,7 +46,7 @@ class KM3MPUIManager : public table::TableUI {
 
  private:
   void OnWake() override;
-  void OnStart() override { BindRulesButton(); }
+  void OnStart() override;
   void HideStartUp();
   void SwitchSettingsButtons(bool inGame);
   Routine FadeLogo(Callback<> finishCallback);

@@ -195,6 +195,26 @@ TEST_F(WaysOut, TheOpponentLeavesAfterTheDealAndTheHaltPaysNothing) {
   ExpectWayBackToPlay();
 }
 
+// Over the halt panel the back key asks what its button asks, and the question then takes the key first.
+TEST_F(WaysOut, TheBackKeyOnTheHaltPanelDoesWhatItsButtonDoes) {
+  PlayPuppet();
+  puppet.reset();
+  ExpectToast("Opponent left the game!", 1);
+  app->Wait(15);
+  ASSERT_TRUE(app->Shows("halt name"));
+  app->Back();
+  app->Wait(1);
+  EXPECT_TRUE(app->Shows("Are you sure you want to exit?"));
+  EXPECT_FALSE(app->Shows("Close Game ?"));
+  app->Back();
+  app->Wait(1);
+  EXPECT_FALSE(app->Shows("Are you sure you want to exit?"));
+  EXPECT_TRUE(app->Shows("halt name"));
+  app->Back();
+  app->TapWhenReady("yes");
+  ExpectWayBackToPlay();
+}
+
 // Only the score card keeps the player at the table through a pause; the halt panel does not.
 TEST_F(WaysOut, APauseAfterAHaltLeavesForTheLobby) {
   PlayPuppet();
