@@ -1,8 +1,10 @@
 #include "platform/storage/saved_files.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "platform/engine/core/log.h"
 #include "platform/engine/time/clock.h"
@@ -10,6 +12,13 @@
 
 namespace kelvor {
 namespace {
+
+void AppendLine(const std::string& path, const std::string& line, std::size_t mostBytes) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (!error && size + line.size() >= mostBytes) std::filesystem::rename(path, path + ".1", error);
+  AppendToFile(path, line);
+}
 
 void WriteToDisk(const std::string& path, const std::string* content) {
   if (content) {
@@ -72,6 +81,16 @@ bool SavedFiles::Exists(const std::string& path) const {
 
 void SavedFiles::Remove(const std::string& path) { Put(path, nullptr); }
 
+void SavedFiles::Append(const std::string& path, std::string line, std::size_t mostBytes) {
+  {
+    const std::scoped_lock lock(mutex_);
+    JournalLines& journal = journals_[path];
+    journal.waiting.push_back(std::move(line));
+    journal.mostBytes = mostBytes;
+  }
+  Kick();
+}
+
 int SavedFiles::FailedRuns() const {
   const std::scoped_lock lock(mutex_);
   return failedRuns_;
@@ -103,13 +122,17 @@ void SavedFiles::Kick() {
 }
 
 bool SavedFiles::Busy() const {
-  return writing_ || std::ranges::any_of(pending_, [](const auto& entry) { return entry.second.queued; });
+  return writing_ || std::ranges::any_of(pending_, [](const auto& entry) { return entry.second.queued; }) ||
+         std::ranges::any_of(journals_, [](const auto& entry) { return !entry.second.waiting.empty(); });
 }
 
 void SavedFiles::WriteQueued(std::unique_lock<std::mutex>& lock) {
   while (true) {
     const auto next = std::ranges::find_if(pending_, [](const auto& entry) { return entry.second.queued; });
-    if (next == pending_.end()) return;
+    if (next == pending_.end()) {
+      if (AppendQueued(lock)) continue;
+      return;
+    }
     const std::string path = next->first;
     Pending& pending = next->second;
     pending.queued = false;
@@ -130,6 +153,32 @@ void SavedFiles::WriteQueued(std::unique_lock<std::mutex>& lock) {
     Settle(path, version, failure);
     changed_.notify_all();
   }
+}
+
+bool SavedFiles::AppendQueued(std::unique_lock<std::mutex>& lock) {
+  const auto next =
+      std::ranges::find_if(journals_, [](const auto& entry) { return !entry.second.waiting.empty(); });
+  if (next == journals_.end()) return false;
+  const std::string path = next->first;
+  const std::vector<std::string> lines = std::exchange(next->second.waiting, {});
+  const std::size_t mostBytes = next->second.mostBytes;
+  bool failing = next->second.failing;
+  writing_ = true;
+  lock.unlock();
+  for (const std::string& line : lines) {
+    try {
+      AppendLine(path, line, mostBytes);
+      failing = false;
+    } catch (const std::runtime_error& failure) {
+      if (!failing) Log::Warning("{}; its lines are lost until it can be written", failure.what());
+      failing = true;
+    }
+  }
+  lock.lock();
+  writing_ = false;
+  journals_[path].failing = failing;
+  changed_.notify_all();
+  return true;
 }
 
 // Only a file's first failure is logged, so that the retries on a full disk do not fill the log.

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "platform/engine/core/service.h"
 
@@ -44,6 +45,10 @@ class SavedFiles : public Service, public AppState {
   bool Exists(const std::string& path) const;
   // Also forgets what waits for the file.
   void Remove(const std::string& path);
+  // Adds `line` to the end of a journal, after its earlier lines; a journal that would reach `mostBytes`
+  // first becomes PATH.1. A line that cannot be written is lost, with a warning once for each run of
+  // failures: a journal records what happened, it holds no progress.
+  void Append(const std::string& path, std::string line, std::size_t mostBytes);
 
   // Counts the runs of failures: a run begins with a save that fails while no other file waits after a
   // failure, and ends once every such file is written.
@@ -66,6 +71,11 @@ class SavedFiles : public Service, public AppState {
     std::string said;
     std::string reason;
   };
+  struct JournalLines {
+    std::vector<std::string> waiting;
+    std::size_t mostBytes = 0;
+    bool failing = false;
+  };
 
   void OnFrameEnd() override;
   void OnQuit() override { Flush(); }
@@ -76,6 +86,8 @@ class SavedFiles : public Service, public AppState {
   // Writes what is queued, one file at a time, until nothing is. Holds the lock only between the files.
   void WriteQueued(std::unique_lock<std::mutex>& lock);
   void Settle(const std::string& path, std::uint64_t version, const std::optional<Failure>& failure);
+  // Appends the lines that wait for one journal; false where none waits.
+  bool AppendQueued(std::unique_lock<std::mutex>& lock);
   void QueueFailed();
   bool Busy() const;
   void Run();
@@ -83,6 +95,7 @@ class SavedFiles : public Service, public AppState {
   mutable std::mutex mutex_;
   std::condition_variable changed_;
   std::map<std::string, Pending> pending_;
+  std::map<std::string, JournalLines> journals_;
   Disk disk_;
   std::uint64_t versions_ = 0;
   int failing_ = 0;

@@ -297,5 +297,32 @@ TEST_F(Storage, OnItsThreadTheWriterKeepsNoFrameWaitingAndWritesEachFileInOrder)
   EXPECT_FALSE(files.Waiting());
 }
 
+// A journal's lines go to the writer too, so no frame waits on them either: they land after what the writer
+// is busy with, in order, and a journal that is full starts anew beside its older lines.
+TEST_F(Storage, JournalLinesWaitForTheWriterAndLandInOrder) {
+  SavedFiles& files = Use<SavedFiles>();
+  std::promise<void> entered;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  FakeDisk disk;
+  files.UseDisk([&, real = disk.Use()](const std::string& path, const std::string* content) {
+    entered.set_value();
+    released.wait();
+    real(path, content);
+  });
+  files.WriteOnThread();
+  files.Write(data / "a.json", "1");
+  entered.get_future().wait();
+  const std::string journal = data / "events.jsonl";
+  files.Append(journal, "one\n", 10);
+  files.Append(journal, "two\n", 10);
+  files.Append(journal, "three\n", 10);
+  EXPECT_FALSE(FileExists(journal));
+  release.set_value();
+  files.Flush();
+  EXPECT_EQ(ReadFile(journal), "three\n");
+  EXPECT_EQ(ReadFile(journal + ".1"), "one\ntwo\n");
+}
+
 }  // namespace
 }  // namespace kelvor::test

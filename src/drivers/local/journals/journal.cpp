@@ -1,11 +1,10 @@
 #include "drivers/local/journals/journal.h"
 
-#include <filesystem>
-
 #include "platform/engine/core/log.h"
 #include "platform/engine/values/date_text.h"
 #include "platform/engine/values/random.h"
 #include "platform/storage/files.h"
+#include "platform/storage/saved_files.h"
 
 namespace kelvor {
 namespace {
@@ -35,18 +34,7 @@ void Journal::Append(std::string event, EventParameters parameters, std::string 
   Append(std::move(event), [&](JsonFields& field) { field("parameters", values)("user", user); });
 }
 
-void Journal::WriteLine(const std::string& line) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path_, error);
-  if (!error && size + line.size() >= kMostBytes) std::filesystem::rename(path_, path_ + ".1", error);
-  try {
-    AppendToFile(path_, line + "\n");
-    failed_ = false;
-  } catch (const std::runtime_error& failure) {
-    if (!failed_) Log::Warning("{}; its lines are lost until it can be written", failure.what());
-    failed_ = true;
-  }
-}
+void Journal::WriteLine(const std::string& line) { Use<SavedFiles>().Append(path_, line + "\n", kMostBytes); }
 
 std::string RandomId() { return fmt::format("{:016x}", Use<Random>().Next()); }
 

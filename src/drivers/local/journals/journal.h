@@ -16,7 +16,8 @@ class Journal {
 
   explicit Journal(std::string_view fileName);
 
-  // One object: "time", "event" and the members that `details` lists. A failure is logged, once.
+  // One object: "time", "event" and the members that `details` lists, written by the saved files' writer. A
+  // failure is logged, once.
   void Append(std::string event, const JsonFields::Walk& details = {});
   void Append(std::string event, EventParameters parameters, std::string user);
 
@@ -24,7 +25,6 @@ class Journal {
   void WriteLine(const std::string& line);
 
   std::string path_;
-  bool failed_ = false;
 };
 
 // Sixteen random hexadecimal digits.
