@@ -264,35 +264,45 @@ TEST_F(Storage, RetriesBackOffAndTheQuitNamesWhatItCouldNotSave) {
   EXPECT_EQ(ReadFile(data / "b.json"), "b");
 }
 
-// The writer on its own thread: a save returns while the disk is still busy with an earlier one, reads answer
-// the newest content, and the saves of a file land in order, with a removal after them.
-TEST_F(Storage, OnItsThreadTheWriterKeepsNoFrameWaitingAndWritesEachFileInOrder) {
-  SavedFiles& files = Use<SavedFiles>();
+// The writer on its own thread, with its first write held until the test lets it go on.
+struct HeldWriter {
+  explicit HeldWriter(SavedFiles& files) {
+    files.UseDisk([this, real = disk.Use()](const std::string& path, const std::string* content) {
+      if (std::exchange(first, false)) {
+        entered.set_value();
+        released.wait();
+      }
+      real(path, content);
+    });
+    files.WriteOnThread();
+  }
+  void WaitUntilHeld() { entered.get_future().wait(); }
+  void Release() { release.set_value(); }
+
+  FakeDisk disk;
+  bool first = true;
   std::promise<void> entered;
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
-  FakeDisk disk;
-  bool first = true;
-  files.UseDisk([&, real = disk.Use()](const std::string& path, const std::string* content) {
-    if (std::exchange(first, false)) {
-      entered.set_value();
-      released.wait();
-    }
-    real(path, content);
-  });
-  files.WriteOnThread();
+};
+
+// A save returns while the disk is still busy with an earlier one, reads answer the newest content, and the
+// saves of a file land in order, with a removal after them.
+TEST_F(Storage, OnItsThreadTheWriterKeepsNoFrameWaitingAndWritesEachFileInOrder) {
+  SavedFiles& files = Use<SavedFiles>();
+  HeldWriter writer(files);
   const std::string a = data / "a.json";
   files.Write(a, "1");
-  entered.get_future().wait();
+  writer.WaitUntilHeld();
   files.Write(a, "2");
   files.Write(a, "3");
   EXPECT_EQ(files.Read(a), "3");
   files.Write(data / "b.json", "b");
   files.Remove(data / "b.json");
   EXPECT_FALSE(files.Exists(data / "b.json"));
-  release.set_value();
+  writer.Release();
   files.Flush();
-  EXPECT_EQ(disk.asked, (std::vector<std::string>{"a.json=1", "a.json=3", "b.json=removed"}));
+  EXPECT_EQ(writer.disk.asked, (std::vector<std::string>{"a.json=1", "a.json=3", "b.json=removed"}));
   EXPECT_EQ(ReadFile(a), "3");
   EXPECT_FALSE(files.Waiting());
 }
@@ -301,24 +311,15 @@ TEST_F(Storage, OnItsThreadTheWriterKeepsNoFrameWaitingAndWritesEachFileInOrder)
 // is busy with, in order, and a journal that is full starts anew beside its older lines.
 TEST_F(Storage, JournalLinesWaitForTheWriterAndLandInOrder) {
   SavedFiles& files = Use<SavedFiles>();
-  std::promise<void> entered;
-  std::promise<void> release;
-  std::shared_future<void> released = release.get_future().share();
-  FakeDisk disk;
-  files.UseDisk([&, real = disk.Use()](const std::string& path, const std::string* content) {
-    entered.set_value();
-    released.wait();
-    real(path, content);
-  });
-  files.WriteOnThread();
+  HeldWriter writer(files);
   files.Write(data / "a.json", "1");
-  entered.get_future().wait();
+  writer.WaitUntilHeld();
   const std::string journal = data / "events.jsonl";
   files.Append(journal, "one\n", 10);
   files.Append(journal, "two\n", 10);
   files.Append(journal, "three\n", 10);
   EXPECT_FALSE(FileExists(journal));
-  release.set_value();
+  writer.Release();
   files.Flush();
   EXPECT_EQ(ReadFile(journal), "three\n");
   EXPECT_EQ(ReadFile(journal + ".1"), "one\ntwo\n");
