@@ -181,8 +181,8 @@ void MatchPlugin::Enter(Phase next, std::optional<Time> until) {
   heard.clear();
 }
 
-// In the match's own words: whatever else the sender wrote, such as a key twice or one more, is not what was
-// judged, and a member reading the first of two keys would see another move.
+// In the match's own words: whatever else the sender wrote, such as a field of its own, is not what was
+// judged.
 void MatchPlugin::PassOn(int sender, unsigned char code, const IData& judged) {
   room.PassOn(sender, Raise{code, {judged.GetSerializedString()}});
 }

@@ -16,6 +16,7 @@ TEST(Wire, ReadsAnyOrderSpacingAndEscapeAsOurOwnMessage) {
            {R"({"code":7,"content":"x","op":"raise"})", R"({"op":"raise","code":7,"content":"x"})"},
            {"\xEF\xBB\xBF \r\n\t{ \"op\" : \"leave\" }\n", R"({"op":"leave"})"},
            {R"({"\u006fp":"leave","unknown":[{"a":[1.5e-3,true,null]}]})", R"({"op":"leave"})"},
+           {R"({"op":"le\u0061ve"})", R"({"op":"leave"})"},
            {R"({"op":"hello","version":"1","nickname":"\u00e9\ud83d\ude00\"\\\/\b\f\n\r\t"})",
             "{\"op\":\"hello\",\"version\":\"1\",\"nickname\":\"é😀\\\"\\\\/\\b\\f\\n\\r\\t\"}"},
            {R"({"op":"raise","code":-0,"content":null})", R"({"op":"raise","code":0,"content":""})"},
@@ -44,11 +45,14 @@ TEST(Wire, RefusesAFrameThatIsNotWhollyAMessage) {
            // A key said twice, also in the content, through an escape or among many.
            R"({"op":"leave","op":"leave"})", R"({"op":"leave","\u006fp":"leave"})",
            R"({"op":"setRoom","properties":{"a":"1","a":"2"}})", raise + R"([{"a":1,"a":1}]})",
-           manyKeys + R"(,"k7":0})",
+           manyKeys + R"(,"k7":0})", manyKeys + R"(,"x":{"a":1,"b":2,"a":3}})",
+           R"({"op":"leave","x":{"op":"leave"},"op":"leave"})",
            // Not UTF-8: an overlong form, a surrogate, beyond U+10FFFF, cut short, and lone escaped halves.
            raise + "\"\xC0\x80\"}", raise + "\"\xE0\x80\x80\"}", raise + "\"\xED\xA0\x80\"}",
            raise + "\"\xF4\x90\x80\x80\"}", raise + "\"\xC3\"}", raise + R"("\ud800"})",
            raise + R"("\udc00"})", raise + R"("\ud800\u0041"})",
+           // A zero byte, escaped.
+           raise + R"("a\u0000b"})", R"({"op":"hello","version":"1","nickname":"\u0000"})",
            // Not JSON.
            raise + "\"a\nb\"}", raise + R"("\x"})", raise + R"("\u12"})", raise + "01}", raise + "1.}",
            raise + ".5}", raise + "+1}", raise + "NaN}", raise + "[1,]}", R"({"op":"leave",})",
@@ -62,9 +66,68 @@ TEST(Wire, RefusesAFrameThatIsNotWhollyAMessage) {
            R"({"op":"raise","code":99999999999999999999})", R"({"op":"hello","version":null})",
            R"({"op":"setRoom","open":1})", R"({"op":"leave"x)",
            R"({"op":"call","view":1,"method":"m","target":"all"})", R"({"op":["leave"]})",
-           R"({"op":"left"})"}) {
+           // A whole number written with a fraction or an exponent, below zero as above it.
+           R"({"op":"call","view":-1.5,"method":"m","target":"others"})",
+           R"({"op":"call","view":-2e0,"method":"m","target":"others"})",
+           R"({"op":"call","view":1.5,"method":"m","target":"others"})",
+           R"({"op":"call","view":2e0,"method":"m","target":"others"})",
+           R"({"op":"joinRandom","maxPlayers":-2.0})", R"({"op":"left"})"}) {
     EXPECT_FALSE(DecodeRequest(frame)) << frame;
   }
+}
+
+// Each field is looked for by its own place in the record, whichever optional fields come before it.
+TEST(Wire, ARequiredFieldIsLookedForAfterOptionalOnes) {
+  const struct {
+    std::string frame;
+    bool reply;
+    bool read;
+  } cases[] = {
+      {R"({"op":"call","view":1,"method":"m","target":"others"})", false, true},
+      {R"({"op":"call","view":1,"method":"m","args":["a"]})", false, false},
+      {R"({"op":"call","view":1,"method":"m","sender":2})", true, true},
+      {R"({"op":"call","view":1,"method":"m","args":["a"]})", true, false},
+      {R"({"op":"joined","room":"r","actor":1,"master":1,"maxPlayers":2,"members":[{"actor":1}]})", true,
+       true},
+      {R"({"op":"joined","room":"r","created":true,"master":1,"maxPlayers":2,"members":[]})", true, false},
+      {R"({"op":"joined","room":"r","created":true,"actor":1,"master":1,"maxPlayers":2})", true, false},
+  };
+  for (const auto& [frame, reply, read] : cases) {
+    EXPECT_EQ(reply ? DecodeReply(frame).has_value() : DecodeRequest(frame).has_value(), read)
+        << (reply ? "reply " : "request ") << frame;
+  }
+}
+
+// Nested objects may use their parent's keys, those that come later in it too, and each other's.
+TEST(Wire, AKeyNeedBeUniqueOnlyWithinItsOwnObject) {
+  std::string members;
+  for (int actor = 1; actor <= 5; ++actor) {
+    if (!members.empty()) members += ',';
+    members += R"({"nickname":"n)" + std::to_string(actor) + R"(","actor":)" + std::to_string(actor) + "}";
+  }
+  const std::optional<Reply> reply =
+      DecodeReply(R"({"op":"joined","members":[)" + members +
+                  R"(],"properties":{"open":"o","actor":"a","room":"x"},)"
+                  R"("room":"r","actor":3,"master":1,"maxPlayers":5,"open":false})");
+  ASSERT_TRUE(reply && std::holds_alternative<Joined>(*reply));
+  const Joined& joined = std::get<Joined>(*reply);
+  EXPECT_EQ(joined.actor, 3);
+  EXPECT_EQ(joined.room, "r");
+  EXPECT_FALSE(joined.open);
+  ASSERT_EQ(joined.members.size(), 5u);
+  EXPECT_EQ(joined.members[4], (Member{5, "n5"}));
+  EXPECT_EQ(joined.properties, (Properties{{"actor", "a"}, {"open", "o"}, {"room", "x"}}));
+
+  // Past the keys that are compared in turn and those held without memory of their own: many keys outside,
+  // and an object among them with many of the same, among them some that come later outside.
+  const auto keys = [](int from, int to) {
+    std::string text;
+    for (int i = from; i < to; ++i) text += ",\"k" + std::to_string(i) + "\":" + std::to_string(i);
+    return text;
+  };
+  const std::string frame =
+      R"({"op":"leave")" + keys(0, 25) + R"(,"x":{"op":0)" + keys(5, 40) + "}" + keys(25, 40) + "}";
+  EXPECT_TRUE(DecodeRequest(frame)) << frame;
 }
 
 TEST(Wire, AnEventOfAnyContentReadsBackAsItWasSent) {

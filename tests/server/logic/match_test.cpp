@@ -192,7 +192,8 @@ TEST(MatchPlugin, ACheatChangesNothingAndReachesNobody) {
   EXPECT_THAT(match.Ask(match.Greet(), wire::JoinRandom{}), IsRefusal());
 }
 
-// What was judged is what the others see: the last of two keys, and nothing the payload does not have.
+// What was judged is what the others see: none of the sender's own fields, and nothing of a payload that
+// gives a key twice.
 TEST(MatchPlugin, RelaysAMoveAndItsEndInItsOwnWords) {
   Match match(2, 2);
   match.Start();

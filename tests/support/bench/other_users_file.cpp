@@ -1,51 +1,57 @@
 #include "support/bench/other_users_file.h"
 
-#include <sys/fsuid.h>
+#include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
-#include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 namespace kelvor::test {
 namespace {
 
-// Who owns nothing.
-constexpr uid_t kOrdinaryUser = 65534;
+// The powers to read, write and search past a file's permissions.
+constexpr std::uint32_t kPassOverPermissions = 1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH;
 
-bool IsRoot() { return geteuid() == 0; }
+struct Powers {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+};
 
-void Check(int result, const std::string& what) {
-  if (result != 0) throw std::runtime_error("Cannot " + what);
+// Takes `clear` out of the powers in effect for this thread and puts `restore` back; says which were in
+// effect before, or none if they cannot be changed.
+std::optional<std::uint32_t> ChangeEffective(std::uint32_t clear, std::uint32_t restore) {
+  Powers powers;
+  if (syscall(SYS_capget, &powers.header, powers.data) != 0) return std::nullopt;
+  const std::uint32_t before = powers.data[0].effective;
+  powers.data[0].effective = (before & ~clear) | (restore & powers.data[0].permitted);
+  if (syscall(SYS_capset, &powers.header, powers.data) != 0) return std::nullopt;
+  return before;
 }
 
 }  // namespace
 
 OtherUsersFile::OtherUsersFile(std::string path) : path_(std::move(path)) {
-  if (!IsRoot()) {
-    Check(chmod(path_.c_str(), 0), "take away " + path_);
-    return;
+  struct stat status {};
+  if (stat(path_.c_str(), &status) != 0 || chmod(path_.c_str(), 0) != 0)
+    throw std::runtime_error("Cannot take away " + path_);
+  mode_ = status.st_mode & 07777;
+  powers_ = ChangeEffective(kPassOverPermissions, 0).value_or(0) & kPassOverPermissions;
+  const int reading = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (reading >= 0) {
+    close(reading);
+    GiveBack();
+    throw std::runtime_error("Cannot take away " + path_ + ": this thread can still read it");
   }
-  const std::filesystem::path folder = std::filesystem::path(path_).parent_path();
-  Check(chown(folder.c_str(), kOrdinaryUser, kOrdinaryUser), "give away " + folder.string());
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    Check(lchown(entry.path().c_str(), kOrdinaryUser, kOrdinaryUser), "give away " + entry.path().string());
-  }
-  Check(chown(path_.c_str(), 0, 0) | chmod(path_.c_str(), 0600), "take away " + path_);
-  setfsgid(kOrdinaryUser);
-  setfsuid(kOrdinaryUser);
-  // An id that is none changes nothing and tells the one in use.
-  if (setfsuid(-1) != static_cast<int>(kOrdinaryUser))
-    throw std::runtime_error("Cannot take an ordinary user's access to files");
 }
 
-OtherUsersFile::~OtherUsersFile() {
-  if (!IsRoot()) {
-    chmod(path_.c_str(), 0600);
-    return;
-  }
-  setfsuid(0);
-  setfsgid(0);
+OtherUsersFile::~OtherUsersFile() { GiveBack(); }
+
+void OtherUsersFile::GiveBack() {
+  ChangeEffective(0, powers_);
+  chmod(path_.c_str(), mode_);
 }
 
 }  // namespace kelvor::test

@@ -191,8 +191,10 @@ bool Reader::String(std::string* out) {
       }
       return true;
     };
+    // A zero byte, which the text would carry to whoever shows it, or the low half of a pair without its
+    // high.
     std::uint32_t code = 0;
-    if (!hex(code) || (code >= 0xDC00 && code <= 0xDFFF)) return Fail();
+    if (!hex(code) || code == 0 || (code >= 0xDC00 && code <= 0xDFFF)) return Fail();
     if (code >= 0xD800 && code <= 0xDBFF) {
       std::uint32_t low = 0;
       if (end - at < 2 || at[0] != '\\' || at[1] != 'u') return Fail();

@@ -22,9 +22,10 @@ namespace kelvor::rooms::json {
 
 inline constexpr int kMaxDepth = 8;
 
-// One JSON text (RFC 8259), read from the front. It refuses what is not JSON, text that is not UTF-8, a key
-// that comes twice in one object, a zero byte and nesting deeper than `maxDepth`. Every read returns false
-// on a fault, and the reader then stays failed.
+// One JSON text (RFC 8259), read from the front. It refuses what is not JSON, text that is not UTF-8, half of
+// a surrogate pair written as an escape, a zero byte whether written or escaped, a key that comes twice in
+// one object, a number too large to have a value as a double, and nesting deeper than `maxDepth`. Every read
+// returns false on a fault, and the reader then stays failed.
 class Reader {
  public:
   Reader(std::string_view text, int maxDepth);
