@@ -29,6 +29,13 @@ void Forget(const OwedReward& reward) {
   Store(rewards);
 }
 
+void Present(const OwedReward& reward, Owner owner) {
+  const auto pay = [reward](bool collected) {
+    if (collected) PayOwed(reward);
+  };
+  CoinCollector::instance()->CollectCoin(reward.amount, {std::move(owner), pay}, reward.caption);
+}
+
 }  // namespace
 
 // A line that cannot be read is passed over: it pays nothing, but keeps no other from being paid.
@@ -59,14 +66,9 @@ void PayOwed(const OwedReward& reward) {
 
 void DropOwed(const OwedReward& reward) { Forget(reward); }
 
-void OfferOwed(const OwedReward& reward, Owner owner, Action paid) {
+void OfferOwed(const OwedReward& reward, Owner owner) {
   KeepOwed(reward);
-  const auto pay = [reward, paid = std::move(paid)](bool collected) {
-    if (!collected) return;
-    PayOwed(reward);
-    if (paid) paid();
-  };
-  CoinCollector::instance()->CollectCoin(reward.amount, {std::move(owner), pay}, reward.caption);
+  Present(reward, std::move(owner));
 }
 
 // Only what was owed when the game started: what this run earns is on show already. The login panel comes
@@ -76,12 +78,7 @@ void OwedRewards::OnStart() {
   if (!manager || !CoinCollector::instance()) return;
   manager->OnLoadInfoObservers.Add(this, [this, rewards = OwedRewardList()](const auto&) {
     if (std::exchange(offered_, true)) return;
-    for (const OwedReward& reward : rewards) {
-      const auto pay = [reward](bool collected) {
-        if (collected) PayOwed(reward);
-      };
-      CoinCollector::instance()->CollectCoin(reward.amount, {CoinCollector::instance(), pay}, reward.caption);
-    }
+    for (const OwedReward& reward : rewards) Present(reward, CoinCollector::instance());
   });
 }
 

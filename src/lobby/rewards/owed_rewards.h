@@ -26,8 +26,8 @@ void PayOwed(const OwedReward& reward);
 // Forgets one such reward without paying it: what earned it is given back instead.
 void DropOwed(const OwedReward& reward);
 
-// Keeps the reward and opens the pop-up for it; the collect tap pays it and then calls `paid`.
-void OfferOwed(const OwedReward& reward, Owner owner, Action paid = {});
+// Keeps the reward and opens the pop-up for it, which pays it at the collect tap while `owner` lives.
+void OfferOwed(const OwedReward& reward, Owner owner);
 
 // Offers again, once the player has entered the lobby, what the last run left owed.
 class OwedRewards : public Component {
