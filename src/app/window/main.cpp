@@ -1,4 +1,6 @@
 // kelvor: the game, in a window.
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <future>
 #include <map>
@@ -21,6 +23,7 @@
 #include "platform/storage/saved_files.h"
 #include "platform/ui/stage.h"
 #include "server/web/built_in_server.h"
+#include "shell/ui/quit_save.h"
 
 namespace kelvor {
 namespace {
@@ -79,6 +82,28 @@ int Play(const LaunchOptions& options) {
 
   StartApp(configuration);
   window.Run(engine, []() -> const DrawList& { return Use<Stage>().Draw(); });
+  // The pictures are taken while the scenes still stand.
+  const DrawList last = Use<Stage>().Draw();
+  const std::vector<DrawList> saving = SavingNotice::instance()->Pictures();
+  engine.Quit();
+  const auto now = [] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  };
+  const auto lost = SaveAtQuit({
+      .now = now,
+      .frame =
+          [&](bool noticed) {
+            const auto step = static_cast<std::size_t>(now() * SavingNotice::kSteps) % saving.size();
+            window.Hold(noticed ? saving[step] : last);
+          },
+      .tryAgain = AskToTryAgain,
+  });
+  if (lost) {
+    // The writer may still be at the disk, and nothing is to wait for it now.
+    std::fprintf(stderr, "kelvor: %s\n", lost->c_str());
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+  }
   Use<SavedFiles>().CheckSaved();
   return 0;
 }

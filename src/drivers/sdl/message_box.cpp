@@ -36,4 +36,17 @@ void ShowFailureBox(const std::string& line) {
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kelvor", Wrapped(line).c_str(), nullptr);
 }
 
+bool AskToTryAgain(const std::string& line) {
+  enum Answer { kQuit, kTryAgain };
+  const SDL_MessageBoxButtonData buttons[] = {
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kQuit, "Quit without saving"},
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kTryAgain, "Try again"},
+  };
+  const std::string text = Wrapped(line);
+  const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING, nullptr, "Kelvor", text.c_str(),
+                               SDL_arraysize(buttons), buttons, nullptr};
+  int answer = kQuit;
+  return SDL_ShowMessageBox(&box, &answer) == 0 && answer == kTryAgain;
+}
+
 }  // namespace kelvor

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <optional>
 #include <thread>
 
@@ -27,6 +28,21 @@ constexpr float kStartScale = 0.5f;
 // Leaves room for the title bar.
 constexpr float kMostOfDesktop = 0.92f;
 constexpr float kLeastScale = 0.375f;
+
+// SDL turns SIGINT and SIGTERM into a close of the window, and this does the same for SIGHUP.
+volatile std::sig_atomic_t hungUp = 0;
+
+void OnHangUp(int) { hungUp = 1; }
+
+// Where the game was started so as to outlive its terminal, it does.
+void CloseOnHangUp() {
+  struct sigaction action {};
+  if (sigaction(SIGHUP, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) return;
+  action = {};
+  action.sa_handler = OnHangUp;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGHUP, &action, nullptr);
+}
 
 // Left to itself SDL ends up on a driver that shows nothing, and libwayland complains on the way there.
 // SDL_VIDEODRIVER in the environment still overrides the choice.
@@ -63,6 +79,7 @@ class Window::Host {
  public:
   Host(const std::string& title, SdlFonts& fonts, const std::string& iconFile);
   void Run(Engine& engine, const std::function<const DrawList&()>& draw);
+  void Hold(const DrawList& picture);
 
  private:
   void HandleEvents(Engine& engine);
@@ -104,6 +121,7 @@ Window::Host::Host(const std::string& title, SdlFonts& fonts, const std::string&
   const WindowSize least = LeastWindowSize({size.x, size.y});
   SDL_SetWindowMinimumSize(window_.get(), least.width, least.height);
   SDL_ShowWindow(window_.get());
+  CloseOnHangUp();
 }
 
 void Window::Host::Run(Engine& engine, const std::function<const DrawList&()>& draw) {
@@ -126,10 +144,19 @@ void Window::Host::Run(Engine& engine, const std::function<const DrawList&()>& d
     AwaitNextFrame(now, Present(draw()));
     SetIconOnce();
   }
-  engine.Quit();
+}
+
+void Window::Host::Hold(const DrawList& picture) {
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_WINDOWEVENT &&
+        (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+      mustRedraw_ = true;
+  }
+  Present(picture);
 }
 
 void Window::Host::HandleEvents(Engine& engine) {
+  closed_ = closed_ || hungUp;
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) {
       closed_ = true;
@@ -217,5 +244,7 @@ Window::Window(const std::string& title, SdlFonts& fonts, const std::string& ico
 Window::~Window() = default;
 
 void Window::Run(Engine& engine, const std::function<const DrawList&()>& draw) { host_->Run(engine, draw); }
+
+void Window::Hold(const DrawList& picture) { host_->Hold(picture); }
 
 }  // namespace kelvor

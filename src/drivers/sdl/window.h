@@ -30,9 +30,12 @@ class Window {
   Window(const std::string& title, SdlFonts& fonts, const std::string& iconFile);
   ~Window();
 
-  // Runs frames until the window is closed, SIGINT or SIGTERM arrives or the app asks to quit, then quits the
-  // engine. `draw` is called after each frame.
+  // Runs frames until the window is closed, SIGINT, SIGTERM or SIGHUP (the terminal closing) arrives or the
+  // app asks to quit. `draw` is called after each frame. The engine is left to be quit.
   void Run(Engine& engine, const std::function<const DrawList&()>& draw);
+  // After Run: shows `picture` for one frame and answers the window's events, so that it never looks hung. A
+  // further close is ignored: the quit is under way.
+  void Hold(const DrawList& picture);
 
  private:
   class Host;

@@ -1,18 +1,15 @@
 #include "lobby/rewards/chip_rewards.h"
 
-#include "lobby/chips/chip_system.h"
 #include "lobby/identity/login_manager.h"
 #include "lobby/rewards/coin_collector.h"
+#include "lobby/rewards/owed_rewards.h"
 
 namespace kelvor::KelvorExtras {
 namespace {
 
 // The pop-up owns the payment: a reward that is earned stays so if the lobby is reloaded under it.
 void Offer(int amount, std::string caption) {
-  const auto pay = [amount](bool collected) {
-    if (collected) ChipSystem::instance()->AddChips(amount);
-  };
-  CoinCollector::instance()->CollectCoin(amount, {CoinCollector::instance(), pay}, std::move(caption));
+  OfferOwed({amount, std::move(caption)}, CoinCollector::instance());
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "lobby/analytics/km3_analytics.h"
-#include "lobby/chips/chip_system.h"
 #include "lobby/effects/km3mp_console.h"
 #include "lobby/rewards/coin_collector.h"
+#include "lobby/rewards/owed_rewards.h"
 #include "platform/engine/values/random.h"
 #include "platform/ui/back_key_route.h"
 #include "shell/ui/toast_notification.h"
@@ -68,7 +68,10 @@ void SpinSystem::StopSpin() {
   spin_.Stop();
   tween::KillByTarget(spinningWheel);
   tween::KillByTarget(spinner);
-  if (std::exchange(landed_, false)) SetSpinPending(true);
+  if (std::exchange(landed_, false)) {
+    DropOwed(Prize(landedChips_));
+    SetSpinPending(true);
+  }
   engage = Ingage = false;
   ReCalculateState();
 }
@@ -98,7 +101,11 @@ Routine SpinSystem::Spin() {
 
   const int chips = GetPieChartValue();
   Utils::KM3MPConsole::Out("You get: " + std::to_string(chips));
+  // The spin is used and its prize owed in one save, so a quit from here on keeps the prize.
   CountSpin();
+  SetSpinPending(false);
+  KeepOwed(Prize(chips));
+  landedChips_ = chips;
   landed_ = true;
   JoltPointer().OnComplete([this] { Ingage = false; });
   co_await Seconds(kRestSeconds);
@@ -107,8 +114,10 @@ Routine SpinSystem::Spin() {
   engage = Ingage = landed_ = false;
   Init(false);
   CoinCollector::instance()->CollectCoin(
-      chips, {this, [this, chips](bool collected) { PayOut(chips, collected); }}, "SPIN REWARD");
+      chips, {this, [this, chips](bool collected) { PayOut(chips, collected); }}, Prize(chips).caption);
 }
+
+OwedReward SpinSystem::Prize(int chips) { return {chips, "SPIN REWARD"}; }
 
 Tween SpinSystem::JoltPointer() { return tween::PunchRotation(this, spinner, punchVector, kJoltSeconds); }
 
@@ -123,10 +132,7 @@ void SpinSystem::CountSpin() {
 }
 
 void SpinSystem::PayOut(int chips, bool collected) {
-  if (collected) {
-    SetSpinPending(false);
-    ChipSystem::instance()->AddChips(chips);
-  }
+  if (collected) PayOwed(Prize(chips));
   ReCalculateState();
   Init(true);
 }

@@ -5,6 +5,7 @@
 
 #include "lobby/effects/window_fade.h"
 #include "lobby/rewards/kelvor_ad_manager.h"
+#include "lobby/rewards/owed_rewards.h"
 #include "lobby/wheel/spin_period.h"
 #include "platform/engine/core/single_instance.h"
 #include "platform/ui/text.h"
@@ -36,7 +37,7 @@ class SpinSystem : public Component, public SingleInstance<SpinSystem>, public S
   // Opens or closes the window, unless the wheel is turning.
   void Init(bool active);
   // Closes it without the fade. A spin under way stops where it is and pays nothing; one that has already
-  // been counted is given back.
+  // been counted and not yet offered is given back, and its prize is no longer owed.
   void Shut();
   bool IsOpen() const { return fade_.IsOpen(); }
   void OnSpinButtonClick();
@@ -61,6 +62,7 @@ class SpinSystem : public Component, public SingleInstance<SpinSystem>, public S
   Tween JoltPointer();
   void CountSpin();
   void PayOut(int chips, bool collected);
+  static OwedReward Prize(int chips);
 
   SpinState m_CurrentState = SpinState::USER_CAN_SPIN;
   // A spin or an advertisement is under way, so both buttons are ignored.
@@ -70,6 +72,7 @@ class SpinSystem : public Component, public SingleInstance<SpinSystem>, public S
   RoutineHandle spin_;
   // The disc has come to rest and the spin is counted, but its reward not yet offered.
   bool landed_ = false;
+  int landedChips_ = 0;
   WindowFade fade_;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/storage/saved_files.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
@@ -242,20 +244,31 @@ void SavedFiles::Flush() {
   changed_.wait(lock, [this] { return !Busy(); });
 }
 
-void SavedFiles::CheckSaved() {
-  Flush();
-  std::string unsaved;
-  int count = 0;
+bool SavedFiles::Flush(std::chrono::milliseconds most) {
   {
     const std::scoped_lock lock(mutex_);
-    for (const auto& [path, pending] : pending_) {
-      if (pending.failure.empty()) continue;
-      unsaved += fmt::format("{}{} ({})", count++ > 0 ? ", " : "", path, pending.failure);
-    }
+    if (!Busy()) QueueFailed();
   }
-  if (count == 0) return;
-  throw std::runtime_error(
-      fmt::format("Could not save {}: {} latest changes are lost", unsaved, count > 1 ? "their" : "its"));
+  Kick();
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, most, [this] { return !Busy(); });
+}
+
+std::vector<std::string> SavedFiles::Unsaved() const {
+  std::vector<std::string> unsaved;
+  const std::scoped_lock lock(mutex_);
+  for (const auto& [path, pending] : pending_) {
+    if (!pending.failure.empty()) unsaved.push_back(fmt::format("{} ({})", path, pending.failure));
+  }
+  return unsaved;
+}
+
+void SavedFiles::CheckSaved() {
+  Flush();
+  const std::vector<std::string> unsaved = Unsaved();
+  if (unsaved.empty()) return;
+  throw std::runtime_error(fmt::format("Could not save {}: {} latest changes are lost",
+                                       fmt::join(unsaved, ", "), unsaved.size() > 1 ? "their" : "its"));
 }
 
 void SavedFiles::Run() {

@@ -2,6 +2,7 @@
 // and no frame waits on the disk. Reached as Use<SavedFiles>().
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -56,6 +57,11 @@ class SavedFiles : public Service, public AppState {
   bool Waiting() const;
   // Writes all that waits and returns once it is on disk or has failed again.
   void Flush();
+  // The same, but waits at most `most`: false while the writer is still at it. A new round of tries begins
+  // only once the last one has ended, so the quit can ask again and again while it draws.
+  bool Flush(std::chrono::milliseconds most);
+  // Each file that waits after a failure, and why: "PATH (REASON)".
+  std::vector<std::string> Unsaved() const;
   // After the quit: writes what waits and throws, with a line that names each file that still could not be
   // saved and why.
   void CheckSaved();
@@ -78,7 +84,8 @@ class SavedFiles : public Service, public AppState {
   };
 
   void OnFrameEnd() override;
-  void OnQuit() override { Flush(); }
+  // The quit's own wait is the program's, which may draw meanwhile.
+  void OnQuit() override { Flush(std::chrono::milliseconds(0)); }
 
   void Put(const std::string& path, std::shared_ptr<const std::string> content);
   // Lets the writer at what is queued: now on this thread, or on its own.

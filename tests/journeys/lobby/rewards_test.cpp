@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <set>
 
 #include "journeys/lobby/lobby_journey.h"
@@ -122,6 +123,84 @@ TEST_F(Rewards, OnlyTheEndOfAMatchBringsAnInterstitial) {
   KM3Analytics::MatchWin();
   app->Until("close ad", 10);
   EXPECT_EQ(analytics->events, (std::vector<std::string>{"kelvor_spin_button_click", "kelvor_match_win"}));
+}
+
+// However the game ends between the frame that earns a reward and the one that pays it, the next start offers
+// the reward again, once the player is in, and pays it once.
+TEST_F(Rewards, ARewardThatAQuitInterruptsIsOfferedAgainAndPaidOnce) {
+  // Each earns a reward, and gives the amount that the player is shown.
+  const auto logIn = [this] {
+    app->TapWhenReady("login");
+    app->Until("continue");
+    app->Type("Maya");
+    app->TapWhenReady("continue");
+    app->Until("collect");
+    return app->TextOf("reward amount");
+  };
+  const auto rest = [this] {
+    LogIn("Maya");
+    app->TapWhenReady("wheel");
+    app->TapWhenReady("spin");
+    app->Wait(2.5);
+    return "+" + std::to_string(PrizeUnderPointer());
+  };
+  const auto showPrize = [&] {
+    const std::string prize = rest();
+    app->Until("collect");
+    return prize;
+  };
+  const auto watchAd = [this] {
+    EnterAsGuest();
+    WatchAd("free chips");
+    app->Until("collect");
+    return app->TextOf("reward amount");
+  };
+  // The quit comes while the coins fly.
+  const auto collecting = [this](const std::function<std::string()>& earn) {
+    return [this, earn] {
+      const std::string amount = earn();
+      app->TapWhenReady("collect");
+      app->Wait(0.6);
+      return amount;
+    };
+  };
+  struct Case {
+    const char* moment;
+    std::function<std::string()> earn;
+    const char* caption;
+  };
+  for (const Case& quit : std::initializer_list<Case>{
+           {"while the login's reward shows", logIn, "LOGIN REWARDS"},
+           {"while its coins fly", collecting(logIn), "LOGIN REWARDS"},
+           {"while the wheel rests", rest, "SPIN REWARD"},
+           {"while the prize shows", showPrize, "SPIN REWARD"},
+           {"while an advertisement's coins fly", collecting(watchAd), "REWARD"},
+       }) {
+    SCOPED_TRACE(quit.moment);
+    Quit();
+    for (const auto& file : std::filesystem::directory_iterator(data.Path()))
+      std::filesystem::remove_all(file);
+    LaunchToLobby();
+    const std::string amount = quit.earn();
+    const int before = Chips();
+    const int spins = Use<Preferences>().GetInt("m_SpinCounter");
+
+    LaunchToLobby();
+    EXPECT_FALSE(app->Shows("collect"));
+    EnterAsGuest();
+    app->Until("collect");
+    EXPECT_TRUE(app->Shows(quit.caption));
+    EXPECT_EQ(app->TextOf("reward amount"), amount);
+    CollectReward();
+    EXPECT_EQ(Chips(), before + std::stoi(amount));
+    EXPECT_EQ(Use<Preferences>().GetInt("m_SpinCounter"), spins);
+
+    LaunchToLobby();
+    EnterAsGuest();
+    app->Wait(3);
+    EXPECT_FALSE(app->Shows("collect"));
+    EXPECT_EQ(Chips(), before + std::stoi(amount));
+  }
 }
 
 TEST_F(Rewards, RewardsThatComeTogetherEachWaitForATapOfTheirOwn) {

@@ -5,6 +5,7 @@
 #include "lobby/menu/lobby_windows.h"
 #include "lobby/profile/kelvor_gold_profile.h"
 #include "lobby/rewards/chip_rewards.h"
+#include "lobby/rewards/owed_rewards.h"
 
 namespace kelvor::scenes {
 namespace {
@@ -35,6 +36,7 @@ void AddPlayerAccount(Node& root) {
   account.Add<ChipSystem>();
   AddProfilePictures(account.Add<KelvorGoldProfile>());
   account.Add<Reward500CoinsForFirstLogin>();
+  account.Add<OwedRewards>();
   account.Add<LobbyWindows>();
 
   // The settings window is built before this, and its button is the one that logs in and out.

@@ -3,6 +3,7 @@
 #include "platform/engine/scene/scenes.h"
 #include "shell/debug/xebug.h"
 #include "shell/scenes/loading_screen.h"
+#include "shell/ui/quit_save.h"
 #include "shell/ui/save_failure_toast.h"
 #include "shell/ui/toast_notification.h"
 
@@ -63,12 +64,30 @@ void AddDebugLog(Node& root) {
   layer.Add<Xebug>().XebugTxt = lines;
 }
 
+// Over everything: once the quit has begun, nothing else moves.
+void AddSavingNotice(Node& root) {
+  Node& layer = AddLayer(root, "saving layer", SortingLayer::Toast, 2);
+  Node& notice = layer.AddChild("saving").Stretched();
+  AddScrim(notice);
+  Node& panel = AddPanel(notice, "saving panel", {620, 220});
+  Image& spinner = AddSpinner(panel, 96);
+  spinner.node().At(-135, 0);
+  AddLabel(panel, "saving text", SavingNotice::kText, Aligned(kHeading, Anchor::Left), {320, 120}, kGold)
+      .node()
+      .At(115, 0);
+  notice.SetActive(false);
+  auto& component = layer.Add<SavingNotice>();
+  component.notice = notice;
+  component.spinner = spinner.node();
+}
+
 }  // namespace
 
 void AddShellOverlays(Node& root) {
   AddLoadingScreen(root, AddBootBackdrop(root));
   AddToast(root);
   AddDebugLog(root);
+  AddSavingNotice(root);
 }
 
 }  // namespace kelvor::scenes
