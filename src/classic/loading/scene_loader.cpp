@@ -68,6 +68,7 @@ Routine SceneLoader::ReplaceSceneRoutine(std::string _sceneToUnload, std::string
 
   const Ref<LoadingScreen> screen = LoadingScreen::instance();
   co_await Seconds(screen->TransitIn(kDefaultFade));
+  co_await screen->UntilDrawnWhole();
   screen->ToggleProgressBar(true);
   screen->SetProgress(0);
   m_LoadingSlider->node().SetActive(true);

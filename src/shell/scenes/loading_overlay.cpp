@@ -22,6 +22,11 @@ Routine LoadingOverlay::Follow(SceneOperation operation, float from, float share
   }
 }
 
+// What is whole at a frame's routines was made so before the last drawing: tweens come after them.
+Routine LoadingOverlay::UntilDrawnWhole() {
+  co_await Until([this] { return IsWhole(); });
+}
+
 Routine TurnScreen(ScreenOrientation orientation) {
   Screen& screen = Use<Screen>();
   if (screen.Orientation() == orientation) co_return;

@@ -25,8 +25,14 @@ class LoadingOverlay : public Component {
   // Waits for an operation, and shows its progress on the part of the bar that begins at `from` and is
   // `share` long, but never less than `least`.
   Routine Follow(SceneOperation operation, float from, float share, float least = 0);
+  // Waits until a frame has been drawn with the cover whole. A fade's last step comes after the routines of
+  // its frame, and the work of a scene change can hold the next frame back for a while: begun earlier, it
+  // would leave the nearly whole cover on the screen, and the scene beneath showing through it, all that
+  // time.
+  Routine UntilDrawnWhole();
 
  protected:
+  virtual bool IsWhole() const = 0;
   // A negative duration means the default.
   float FadeSeconds(float duration) const { return duration < 0 ? m_DefaultTransitionDuration : duration; }
 

@@ -92,6 +92,7 @@ Routine SceneLoader::Replace(SceneReference toUnload, Request request) {
     screen->SetLoadingText("Loading...");
     screen->ToggleProgressBar(true);
     co_await Seconds(seconds);
+    co_await screen->UntilDrawnWhole();
   }
   const float unloadShare = toUnload ? 0.5f : 0;
   if (toUnload) co_await screen->Follow(Use<Scenes>().Unload(toUnload), 0, unloadShare);
