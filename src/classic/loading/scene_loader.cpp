@@ -87,6 +87,7 @@ Routine SceneLoader::ReplaceSceneRoutine(std::string _sceneToUnload, std::string
   screen->SetProgress(1);
   co_await Seconds(kFullBarSeconds);
 
+  co_await screen->HoldWhole();
   screen->ToggleProgressBar(false);
   co_await Seconds(screen->TransitOut(kDefaultFade));
   Log::Info("SceneLoader: Scene replacement finished!");

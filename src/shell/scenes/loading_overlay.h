@@ -30,6 +30,9 @@ class LoadingOverlay : public Component {
   // would leave the nearly whole cover on the screen, and the scene beneath showing through it, all that
   // time.
   Routine UntilDrawnWhole();
+  // Keeps the cover whole until it has stood so for a moment since UntilDrawnWhole, so that the logo and the
+  // bar that it shows while whole are seen for a moment rather than as a blink in a quick change of scene.
+  Routine HoldWhole();
 
  protected:
   virtual bool IsWhole() const = 0;
@@ -38,6 +41,7 @@ class LoadingOverlay : public Component {
 
  private:
   Tween _setProgressTween;
+  double wholeSince_ = 0;
 };
 
 // Waits until the screen has that orientation.

@@ -98,7 +98,10 @@ Routine SceneLoader::Replace(SceneReference toUnload, Request request) {
   if (toUnload) co_await screen->Follow(Use<Scenes>().Unload(toUnload), 0, unloadShare);
   co_await screen->Follow(Use<Scenes>().Load(request.scene), unloadShare, 1 - unloadShare);
   co_await TurnScreen(request.orientation);
-  if (m_HasSceneTransition) co_await Seconds(screen->TransitOut(kFadeSeconds));
+  if (m_HasSceneTransition) {
+    co_await screen->HoldWhole();
+    co_await Seconds(screen->TransitOut(kFadeSeconds));
+  }
   screen->ToggleProgressBar(false);
 }
 

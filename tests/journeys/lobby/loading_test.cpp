@@ -51,6 +51,11 @@ class Loading : public LobbyJourney {
       }
     }
     EXPECT_TRUE(content || !whole || standIn) << "the opaque loading screen shows no logo and no bar";
+    // Once shown, they stay for a moment: a quick change shows them no shorter.
+    constexpr int kLeastContentFrames = 12;
+    EXPECT_TRUE(content || contentRun == 0 || contentRun >= kLeastContentFrames)
+        << "the logo and the bar blink: " << contentRun << " frames";
+    contentRun = content && !standIn ? contentRun + 1 : 0;
     const std::vector<std::string> loaded = Use<Scenes>().LoadedNames();
     if (!loadedScenes.empty() && loaded != loadedScenes) {
       EXPECT_TRUE(wasWhole) << "the scenes change behind a loading screen that is not yet opaque";
@@ -76,6 +81,7 @@ class Loading : public LobbyJourney {
   int contentFrames = 0;
   std::vector<std::string> loadedScenes;
   bool wasWhole = false;
+  int contentRun = 0;
 };
 
 TEST_F(Loading, NothingIsSeenThroughTheLoadingScreenInAnyChangeOfScene) {
