@@ -25,10 +25,9 @@ class LoadingOverlay : public Component {
   // Waits for an operation, and shows its progress on the part of the bar that begins at `from` and is
   // `share` long, but never less than `least`.
   Routine Follow(SceneOperation operation, float from, float share, float least = 0);
-  // Waits until a frame has been drawn with the cover whole. A fade's last step comes after the routines of
-  // its frame, and the work of a scene change can hold the next frame back for a while: begun earlier, it
-  // would leave the nearly whole cover on the screen, and the scene beneath showing through it, all that
-  // time.
+  // Waits until a frame has been drawn with the cover whole. A fade may end later than its loader was told,
+  // when a longer one was already running; and the work of a scene change can hold the next frame back for a
+  // while. Begun before, that work would leave the scene beneath showing through the cover all that time.
   Routine UntilDrawnWhole();
   // Keeps the cover whole until it has stood so for a moment since UntilDrawnWhole, so that the logo and the
   // bar that it shows while whole are seen for a moment rather than as a blink in a quick change of scene.
