@@ -47,10 +47,12 @@ void AddWaitForDeal(const TableLook& look, KM3MPGameController& controller) {
 }
 
 // Below the table, as the match starts whether or not the player looks at it. It is drawn after the table,
-// over whose middle the logo plays its farewell.
+// over whose middle the logo plays its farewell. The row shows the logo at a smaller scale than its farewell,
+// which sets a scale of its own.
 void AddStartUp(Node& area, KM3MPUIManager& ui) {
-  constexpr Vec2 kLogoSize{210, kBelowTableHeight};
-  ui.m_Logo = BelowTable(area.AddChild("logo").SetSizeDelta(kLogoSize), -290);
+  constexpr Vec2 kLogoSize{300, 234};
+  constexpr float kRowScale = kBelowTableHeight / kLogoSize.y;
+  ui.m_Logo = BelowTable(area.AddChild("logo").SetSizeDelta(kLogoSize * kRowScale), -290).SetScale(kRowScale);
   Node& logo = AddPicture(*ui.m_Logo, "logo picture", "logo", kLogoSize).node();
   Button& rules = AddButton(area, "how to play", "HOW TO PLAY", Tone::Blue, {500, 124});
   decor::BindClick(rules, ui, &KM3MPUIManager::OnPlayButtonClick);
