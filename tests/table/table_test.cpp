@@ -1,6 +1,11 @@
+#include <optional>
+
+#include "platform/engine/host/screen.h"
+#include "platform/ui/text.h"
 #include "support/bench/bench.h"
 #include "table/seat/seat.h"
 #include "table/ui/mask.h"
+#include "table/ui/table_ui.h"
 
 namespace kelvor::table {
 namespace {
@@ -35,6 +40,52 @@ TEST_F(Table, PausingARingThatDoesNotRunLeavesTheNextTurnAlone) {
   EXPECT_EQ(expired, 0);
   app.Wait(1);
   EXPECT_EQ(expired, 1);
+}
+
+// A notice 100 tall starts with its top at 50, and rises until 6 below the lowest shown neighbour above it,
+// a world unit at most.
+TEST_F(Table, ANoticeRisesAsFarAsTheShownNeighbourAboveItLeavesRoom) {
+  enum class Hidden { No, Itself, ItsParent };
+  struct Case {
+    const char* what;
+    // Of the neighbour's lower edge; it is 50 tall. None where there is no neighbour.
+    std::optional<float> bottom;
+    Hidden hidden;
+    float rise;
+  };
+  const float full = kCanvasUnitsPerWorldUnit;
+  const Case cases[] = {
+      {"no neighbour", std::nullopt, Hidden::No, full},
+      {"a hidden one", 60, Hidden::Itself, full},
+      {"one in a hidden row", 60, Hidden::ItsParent, full},
+      {"one far above", 400, Hidden::No, full},
+      {"one near above", 150, Hidden::No, 94},
+      {"one that leaves no room", 52, Hidden::No, 0},
+      {"one that the notice already overlaps", 20, Hidden::No, 0},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    Ref<TableUI> ui;
+    Open(
+        [&](Node& root) {
+          ui = root.Add<TableUI>();
+          ui->m_TontifyParent = root.AddChild("notices").Sized(0, 0);
+          ui->m_SimpleNotifyTemplate = [](Node& notice) {
+            notice.SetName("notice").Sized(300, 100).Add<CanvasGroup>();
+            notice.AddChild("text").Add<Text>();
+          };
+          if (!each.bottom) return;
+          Node& row = root.AddChild("row").Sized(0, 0).SetActive(each.hidden != Hidden::ItsParent);
+          Node& neighbour = row.AddChild("neighbour").Sized(300, 50).At(0, *each.bottom + 25);
+          ui->m_NoticeNeighbours = {neighbour.SetActive(each.hidden != Hidden::Itself)};
+        },
+        each.what);
+    ui->NotifyMatch({rules::MatchBonus::PAIR, 10}, NotifyType::SIMPLE, {});
+    const Node& notice = ui->m_TontifyParent->ChildAt(0);
+    EXPECT_EQ(notice.CanvasBounds().max.y, 50);
+    app.Wait(1.7);
+    EXPECT_NEAR(notice.CanvasBounds().max.y, 50 + each.rise, 0.01f);
+  }
 }
 
 TEST(ShortName, KeepsTheLeadingWord) {

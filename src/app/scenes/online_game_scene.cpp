@@ -46,15 +46,17 @@ void AddWaitForDeal(const TableLook& look, KM3MPGameController& controller) {
   controller.OnClientReadyObservers.Bind(&wait, [&wait](int) { wait.SetActive(false); });
 }
 
-// Below the table, as the match starts whether or not the player looks at it. It is also drawn before the
-// table, whose felt thus hides the logo's farewell in the middle of the screen.
+// Below the table, as the match starts whether or not the player looks at it. It is drawn after the table,
+// over whose middle the logo plays its farewell. The row shows the logo at a smaller scale than its farewell,
+// which sets a scale of its own.
 void AddStartUp(Node& area, KM3MPUIManager& ui) {
-  constexpr float kRowY = -kTableBottom - 150;
-  ui.m_Logo = area.AddChild("logo").Anchored(Anchor::Top).At(-290, kRowY);
-  Node& logo = AddPicture(*ui.m_Logo, "logo picture", "logo", {300, 234}).node();
+  constexpr Vec2 kLogoSize{300, 234};
+  constexpr float kRowScale = kBelowTableHeight / kLogoSize.y;
+  ui.m_Logo = BelowTable(area.AddChild("logo").SetSizeDelta(kLogoSize * kRowScale), -290).SetScale(kRowScale);
+  Node& logo = AddPicture(*ui.m_Logo, "logo picture", "logo", kLogoSize).node();
   Button& rules = AddButton(area, "how to play", "HOW TO PLAY", Tone::Blue, {500, 124});
   decor::BindClick(rules, ui, &KM3MPUIManager::OnPlayButtonClick);
-  ui.m_PlayButton = rules.node().Anchored(Anchor::Top).At(190, kRowY);
+  ui.m_PlayButton = rules.node().Anchored(Anchor::Top).At(190, ui.m_Logo->AnchoredPosition().y);
   ui.m_NoticeNeighbours = {logo, ui.m_PlayButton};
 }
 
@@ -94,8 +96,8 @@ void BuildOnlineScene(Node& root) {
   const TopBar bar = AddTopBar(area);
   bar.back.OnClick.Set(&ui, [&ui] { ui.ShowExitWindow(); });
   bar.settings.OnClick.Set(&ui, [&ui] { ui.SettingsBtnClick(); });
-  AddStartUp(area, ui);
   const TableLook look = AddTable(area, board);
+  AddStartUp(area, ui);
   board.m_CellTemplate = BuildCell;
   AddSeat(pool, look, ui, SeatSide::Near);
   AddSeat(pool, look, ui, SeatSide::Far);

@@ -23,6 +23,7 @@ class LoadingScreen : public LoadingOverlay, public SingleInstance<LoadingScreen
 
  private:
   void OnWake() override { BecomeInstance(); }
+  bool IsWhole() const override { return m_Background->color.a >= 1; }
   float Fade(Tween& fade, float alpha, float duration, Action completion);
 
   Tween TransitInSequence;

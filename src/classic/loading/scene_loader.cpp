@@ -68,6 +68,7 @@ Routine SceneLoader::ReplaceSceneRoutine(std::string _sceneToUnload, std::string
 
   const Ref<LoadingScreen> screen = LoadingScreen::instance();
   co_await Seconds(screen->TransitIn(kDefaultFade));
+  co_await screen->UntilDrawnWhole();
   screen->ToggleProgressBar(true);
   screen->SetProgress(0);
   m_LoadingSlider->node().SetActive(true);
@@ -86,6 +87,7 @@ Routine SceneLoader::ReplaceSceneRoutine(std::string _sceneToUnload, std::string
   screen->SetProgress(1);
   co_await Seconds(kFullBarSeconds);
 
+  co_await screen->HoldWhole();
   screen->ToggleProgressBar(false);
   co_await Seconds(screen->TransitOut(kDefaultFade));
   Log::Info("SceneLoader: Scene replacement finished!");

@@ -45,7 +45,8 @@ void M3InputManager::InitDragEnd(View& view, Hand hand) {
   if (!hand) return;
   ResetPrevCellGlow();
   M3Player& seat = SeatOf(*hand);
-  if (!seat.IsPlayable() || !M3Table::instance()->IsSnapPossible(view.node().Position())) {
+  if (!seat.IsPlayable() || table::IsCoveredUnderPointer(view.node()) ||
+      !M3Table::instance()->IsSnapPossible(view.node().Position())) {
     M3Console::Out("Someting is wrong!\n\n");
     return hand->ResetCardPos({});
   }

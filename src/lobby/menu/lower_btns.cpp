@@ -14,8 +14,11 @@ constexpr float kReasonSeconds = 2;
 
 }  // namespace
 
+// The gate also looks once as the menu starts, before it is first drawn, so that a locked button is never
+// seen unlocked, nor an open one locked, for the first period.
 void LowerBtns::OnStart() {
   loop = true;
+  Look();
   StartRoutine(Gate());
 }
 
@@ -23,9 +26,13 @@ Routine LowerBtns::Gate() {
   for (;;) {
     co_await Seconds(kGatePeriod);
     if (!loop) co_return;
-    const auto manager = IdentityAndSocial::LoginManager::instance();
-    SetUnlocked(!manager || (manager->IsLoggedIn() && manager->isProfileReady()));
+    Look();
   }
+}
+
+void LowerBtns::Look() {
+  const auto manager = IdentityAndSocial::LoginManager::instance();
+  SetUnlocked(!manager || (manager->IsLoggedIn() && manager->isProfileReady()));
 }
 
 void LowerBtns::SetUnlocked(bool unlocked) {

@@ -22,6 +22,7 @@ class LowerBtns : public Component {
  private:
   void OnStart() override;
   Routine Gate();
+  void Look();
   void SetUnlocked(bool unlocked);
   void AskForLogin(const Button& button);
 };

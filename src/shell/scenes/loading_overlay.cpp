@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/core/log.h"
+#include "platform/engine/time/clock.h"
 
 namespace kelvor {
 
@@ -20,6 +21,18 @@ Routine LoadingOverlay::Follow(SceneOperation operation, float from, float share
     SetProgress(std::max(least, from + operation.Progress() * share));
     co_await NextFrame();
   }
+}
+
+// What is whole at a frame's routines was made so before the last drawing: tweens come after them.
+Routine LoadingOverlay::UntilDrawnWhole() {
+  co_await Until([this] { return IsWhole(); });
+  wholeSince_ = Use<Clock>().Time();
+}
+
+Routine LoadingOverlay::HoldWhole() {
+  constexpr double kLeastWholeSeconds = 0.25;
+  const double left = wholeSince_ + kLeastWholeSeconds - Use<Clock>().Time();
+  if (left > 0) co_await Seconds(static_cast<float>(left));
 }
 
 Routine TurnScreen(ScreenOrientation orientation) {

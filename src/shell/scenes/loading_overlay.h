@@ -25,13 +25,22 @@ class LoadingOverlay : public Component {
   // Waits for an operation, and shows its progress on the part of the bar that begins at `from` and is
   // `share` long, but never less than `least`.
   Routine Follow(SceneOperation operation, float from, float share, float least = 0);
+  // Waits until a frame has been drawn with the cover whole. A fade may end later than its loader was told,
+  // when a longer one was already running; and the work of a scene change can hold the next frame back for a
+  // while. Begun before, that work would leave the scene beneath showing through the cover all that time.
+  Routine UntilDrawnWhole();
+  // Keeps the cover whole until it has stood so for a moment since UntilDrawnWhole, so that the logo and the
+  // bar that it shows while whole are seen for a moment rather than as a blink in a quick change of scene.
+  Routine HoldWhole();
 
  protected:
+  virtual bool IsWhole() const = 0;
   // A negative duration means the default.
   float FadeSeconds(float duration) const { return duration < 0 ? m_DefaultTransitionDuration : duration; }
 
  private:
   Tween _setProgressTween;
+  double wholeSince_ = 0;
 };
 
 // Waits until the screen has that orientation.

@@ -92,12 +92,16 @@ Routine SceneLoader::Replace(SceneReference toUnload, Request request) {
     screen->SetLoadingText("Loading...");
     screen->ToggleProgressBar(true);
     co_await Seconds(seconds);
+    co_await screen->UntilDrawnWhole();
   }
   const float unloadShare = toUnload ? 0.5f : 0;
   if (toUnload) co_await screen->Follow(Use<Scenes>().Unload(toUnload), 0, unloadShare);
   co_await screen->Follow(Use<Scenes>().Load(request.scene), unloadShare, 1 - unloadShare);
   co_await TurnScreen(request.orientation);
-  if (m_HasSceneTransition) co_await Seconds(screen->TransitOut(kFadeSeconds));
+  if (m_HasSceneTransition) {
+    co_await screen->HoldWhole();
+    co_await Seconds(screen->TransitOut(kFadeSeconds));
+  }
   screen->ToggleProgressBar(false);
 }
 

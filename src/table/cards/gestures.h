@@ -9,6 +9,10 @@ namespace kelvor::table {
 // the time it counts as a drag; it holds the card by the middle, so that the card does not trail behind.
 Vec2 GripOn(const Node& card);
 
+// Whether something drawn over the card, such as a question and its scrim, takes the pointer where it is now.
+// A card let go there goes back to its hand: the player did not see where it went.
+bool IsCoveredUnderPointer(const Node& card);
+
 // Removes the listeners of its clicks and drags.
 void ClearGestureListeners(MORLAK_KIT::CardVisual& view);
 

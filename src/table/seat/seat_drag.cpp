@@ -1,4 +1,5 @@
 // The seat's drag and drop.
+#include "table/cards/gestures.h"
 #include "table/seat/seat.h"
 
 namespace kelvor::table {
@@ -38,7 +39,7 @@ void Seat::OnCardDragEnd(CardData& card, Board& board, std::function<void(Move)>
   canMoveCard = false;
   board.ResetCellsHighlight();
 
-  const bool inside = board.IsCardInside(card);
+  const bool inside = board.IsCardInside(card) && !IsCoveredUnderPointer(card.node());
   const Ref<Cell> cell = inside ? board.GetNerestCell(card) : nullptr;
   if (cell && AcceptsDrop(*cell)) {
     ClearHandListeners();

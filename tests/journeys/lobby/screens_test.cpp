@@ -9,6 +9,7 @@
 #include "lobby/store/kelvor_gold_store.h"
 #include "lobby/wheel/spin_system.h"
 #include "platform/engine/scene/scenes.h"
+#include "shell/ui/settings_popup.h"
 
 namespace kelvor::test {
 namespace {
@@ -163,6 +164,30 @@ TEST_F(Screens, AWindowReopenedDuringItsFadeOutStaysOpenAndUsable) {
     ASSERT_TRUE(app->Shows(content)) << content;
     app->TapWhenReady(closeButton);
     app->UntilGone(content, 1);
+  }
+}
+
+// Whichever controls a group shows, they lie as far below the title and above the version as the lobby's do.
+TEST_F(Screens, TheSettingsWindowIsAsTallAsTheControlsOfEachGroup) {
+  using DurvKit::UI::SettingsPopup;
+  using enum DurvKit::UI::SettingsGroupID;
+  std::optional<std::pair<float, float>> lobby;
+  for (const auto group : {MAINLOBBY, GAMELOBBY, GAME_WITH_RULE, GAME_NO_RULE, GAME_WITH_RULE_NO_RESTART}) {
+    SettingsPopup::instance()->Show(group);
+    app->Wait(1);
+    const Node& panel = *SettingsPopup::instance()->Window->Find("panel");
+    const Node& list = *panel.Find("controls");
+    std::vector<const Node*> shown;
+    for (int i = 0; i < list.ChildCount(); ++i) {
+      if (list.ChildAt(i).IsActive()) shown.push_back(&list.ChildAt(i));
+    }
+    const std::pair gaps{panel.Find("title")->CanvasBounds().min.y - shown.front()->CanvasBounds().max.y,
+                         shown.back()->CanvasBounds().min.y - panel.Find("version")->CanvasBounds().max.y};
+    if (!lobby) lobby = gaps;
+    EXPECT_NEAR(gaps.first, lobby->first, 1) << static_cast<int>(group);
+    EXPECT_NEAR(gaps.second, lobby->second, 1) << static_cast<int>(group);
+    SettingsPopup::instance()->HideAtOnce();
+    app->Step();
   }
 }
 

@@ -220,6 +220,26 @@ TEST_F(Match3Journey, TheBackKeyClosesWhatIsOpenBeforeItAsksToLeave) {
   EXPECT_EQ(player->Board().size(), 5u);
 }
 
+// The question covers the table: a card held as it opens and let go under it is not played.
+TEST_F(Match3Journey, ACardLetGoUnderTheQuestionGoesBackToTheHand) {
+  LaunchToFirstTurn();
+  const auto board = player->Board();
+  const auto hand = player->Hand();
+  HoldOver("hand 0", "cell 0,0");
+  app->Back();
+  app->Until("Close Game ?", 1);
+  app->Release();
+  app->Wait(2);
+  EXPECT_EQ(player->Board(), board);
+  EXPECT_EQ(player->Hand(), hand);
+  EXPECT_EQ(player->ShownNumber("player score"), 0);
+  app->TapWhenReady("No");
+  app->UntilGone("Close Game ?", 1);
+  player->PlayBest();
+  app->Wait(1);
+  EXPECT_EQ(player->Board().size(), 5u);
+}
+
 // Whatever is under way must end with the scene; the fixture and the sanitizers judge.
 TEST_F(Match3Journey, TheSceneCanBeLeftInAnyPhase) {
   const auto leaveAtOnce = [&] { DurvKit::GameManagementSystem::GameManager::instance()->GoToLobby(); };

@@ -4,6 +4,7 @@
 #include "online/ui/km3mp_ui_manager.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
+#include "shell/features/saf_manager.h"
 #include "support/online/online_journey.h"
 #include "support/services/fake_services.h"
 #include "support/table/notice_watch.h"
@@ -23,12 +24,13 @@ class OnlineMatch : public OnlineJourney {
     EXPECT_EQ(seat.ShownNumber("opponent score"), wire->finalScores[1 - index]);
   }
 
-  bool IsBehindFelt(Node& object) {
+  // Drawn over the felt, and within it.
+  bool IsOverFelt(Node& object) {
     const Ref<Node> felt = app->Find("felt");
     const Rect bounds = object.CanvasBounds();
     const std::vector<Ref<Node>> drawn = app->ShownObjects();
     return felt->CanvasBounds().Contains(bounds.min) && felt->CanvasBounds().Contains(bounds.max) &&
-           std::ranges::find(drawn, Ref(object)) < std::ranges::find(drawn, felt);
+           std::ranges::find(drawn, Ref(object)) > std::ranges::find(drawn, felt);
   }
 
   void PlayOutBothSeats() {
@@ -73,6 +75,20 @@ TEST_F(OnlineMatch, AgainstABotWithANameAndAFaceToTheScoreCardAndBack) {
   app->Wait(3);
   app->TapWhenReady("ok");
   ExpectWayBackToPlay();
+}
+
+// The banner that a single-player match puts up stays for the online one, and takes the room below the
+// logo and the rules' button.
+TEST_F(OnlineMatch, BesideTheBannerTheNoticesCoverNeitherTheLogoNorTheRulesButton) {
+  LaunchLoggedIn();
+  StandaloneFeatrues::SAFManager::instance()->AdManager->LoadAndShowBannerAd(false);
+  PlayBot();
+  ASSERT_TRUE(app->Shows("banner"));
+  ASSERT_TRUE(app->Shows("how to play"));
+  NoticeWatch watch(*app);
+  while (watch.seen.empty() && player->AwaitTurn()) player->PlayBest();
+  app->Wait(3);
+  EXPECT_FALSE(watch.seen.empty());
 }
 
 TEST_F(OnlineMatch, TheBoardGrowsInQuicklyAndKeepsItsCellsInTheOrderTheyWereFilledAndFound) {
@@ -330,7 +346,7 @@ TEST_F(OnlineMatch, ATakenBackMoveThatTheServerCountsAfterAllReturnsToTheBoard) 
   EXPECT_EQ(player->Board(), wire->board);
 }
 
-TEST_F(OnlineMatch, TheStartUpScreenLeavesTheTableFreeAndPlaysItsLogoOnce) {
+TEST_F(OnlineMatch, TheStartUpScreenLeavesTheTableFreeAndPlaysItsLogoOnceOverTheMiddle) {
   LaunchLoggedIn();
   PlayBot();
   const Rect felt = app->Find("felt")->CanvasBounds();
@@ -346,7 +362,8 @@ TEST_F(OnlineMatch, TheStartUpScreenLeavesTheTableFreeAndPlaysItsLogoOnce) {
         [&] {
           const Ref<Node> logo = app->Find("logo picture");
           played |= static_cast<bool>(logo);
-          EXPECT_TRUE(!logo || IsBehindFelt(*logo));
+          EXPECT_TRUE(!logo || IsOverFelt(*logo));
+          EXPECT_TRUE(!logo || logo->CanvasBounds().Centre().x == 0);
           return false;
         },
         2);

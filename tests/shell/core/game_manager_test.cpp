@@ -94,6 +94,23 @@ TEST_F(GameFlow, ARequestWaitsForTheRunningOneBehindTheLoadingScreen) {
                                           "IN_LOBBY bare Main"));
 }
 
+// Here the fade that the loader asks for is shorter than the one that is already running, and goes on.
+TEST_F(GameFlow, TheScenesChangeOnlyOnceTheLoadingScreenHasBeenDrawnWhole) {
+  const CanvasGroup& group = *LoadingScreen::instance()->m_TransitionUIParent;
+  LoadingScreen::instance()->TransitIn(1);
+  manager->GoToLobby();
+  float drawn = 0;
+  ASSERT_TRUE(app.WaitFor(
+      [&] {
+        if (app.IsLoaded("main")) return true;
+        drawn = group.alpha;
+        return false;
+      },
+      3));
+  EXPECT_EQ(drawn, 1);
+  Settle("main");
+}
+
 TEST_F(GameFlow, CallsThatCannotBeServedAreLoggedAndChangeNothing) {
   manager->CloseGame();
   EXPECT_THAT(Settle("main"), ElementsAre("IN_LOBBY - -"));

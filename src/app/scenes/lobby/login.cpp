@@ -60,10 +60,12 @@ void AddLoginPanel(Node& root) {
   login.panel = window;
   AddBackground(window);
   AddBackdrop(window);
+  // The logo lies in the lobby's place and fades with the backdrop, over the lobby's own: as the panel
+  // closes, it never leaves the screen.
+  InLobbyLogoPlace(AddLivingLogo(AddSafeArea(window)));
   area.BringToFront();
   login.content = area.Add<CanvasGroup>();
 
-  AddLivingLogo(area).Stretched(110, 240, 110, 935);
   Node& card = AddPanel(area, "login card", {900, 720}, "WELCOME").Anchored(Anchor::Bottom).At(0, 490);
   AddLabel(card, "login text", "Log in to play online, spin the reward wheel and open the store.", kBody,
            {720, 120}, kMist)

@@ -12,10 +12,8 @@ namespace {
 using namespace KelvorMatch3;
 using namespace theme;
 
-// Low enough that a notice fits between it and a banner.
-constexpr Vec2 kCaptionSize{1020, 164};
+constexpr Vec2 kCaptionSize{1020, kBelowTableHeight};
 constexpr Vec2 kAssistSize{440, 112};
-constexpr float kGap = 28;
 constexpr TextStyle kLesson{
     .size = 40, .weight = FontWeight::Bold, .wrap = true, .markup = true, .lineSpacing = 1.06f};
 
@@ -45,10 +43,6 @@ void BuildPointingHand(Node& object) {
   object.SetName("pointing hand");
   AddPicture(object, "hand shadow", "icons/hand", kSize * 1.12f, kInk).node().SetAnchoredPosition(kPlace);
   AddPicture(object, "finger", "icons/hand", kSize, kGold).node().SetAnchoredPosition(kPlace);
-}
-
-Node& BelowTable(Node& node) {
-  return node.Anchored(Anchor::Top).At(0, -kTableBottom - kGap - node.Size().y / 2);
 }
 
 Node& AddCaption(Node& area, KM3GamePlayLoop& loop) {

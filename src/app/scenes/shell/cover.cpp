@@ -10,44 +10,22 @@ namespace {
 
 using namespace theme;
 
-// Shows its branch only over an opaque backdrop: it fades in once the backdrop has stood whole for a moment,
-// and is gone the moment the backdrop begins to fade. What the backdrop covers is thus never seen through
-// the logo or the bar, and a quick change of scene shows them not at all. While a stand-in with the same
-// picture lies under the backdrop, the branch shows at once and fades with the backdrop.
+// Shows its branch exactly while the backdrop is opaque: from the first frame in which the backdrop stands
+// whole to the frame in which it begins to fade. What the backdrop covers is thus never seen through the logo
+// or the bar, and what the cover shows neither comes late nor leaves early, so that it never blinks. While a
+// stand-in with the same picture lies under the backdrop, the branch shows and fades with the backdrop.
 class OverOpaque : public Visual {
  public:
   OverOpaque() : Visual(kAffects) {}
 
   Ref<Graphic> backdrop;
   Ref<Node> standIn;
-  float delaySeconds = 0.1f;
-  float fadeSeconds = 0.15f;
 
-  void Affect(DrawState& state) const override { state.alpha *= BackdropIsOpaque() ? shown_ : 0; }
+  void Affect(DrawState& state) const override { state.alpha *= BackdropIsOpaque() ? 1 : 0; }
 
  private:
-  void OnUpdate() override {
-    if (StandsIn()) {
-      fade_.Kill();
-      shown_ = 1;
-    } else if (!BackdropIsOpaque()) {
-      fade_.Kill();
-      shown_ = 0;
-    } else if (shown_ == 0 && !fade_.IsActive()) {
-      fade_ = tween::Value(this, 0, 1, fadeSeconds, [this](float value) {
-                shown_ = value;
-              }).SetDelay(delaySeconds);
-    }
-  }
-  void OnDisable() override {
-    fade_.Kill();
-    shown_ = 0;
-  }
-
-  bool StandsIn() const { return standIn && standIn->IsActiveInHierarchy(); }
-
   bool BackdropIsOpaque() const {
-    if (StandsIn()) return true;
+    if (standIn && standIn->IsActiveInHierarchy()) return true;
     if (backdrop->color.a < 1) return false;
     for (const Node* node = &backdrop->node(); node; node = node->Parent()) {
       const CanvasGroup* group = node->Get<CanvasGroup>();
@@ -55,9 +33,6 @@ class OverOpaque : public Visual {
     }
     return true;
   }
-
-  float shown_ = 0;
-  Tween fade_;
 };
 
 Image& AddLogo(Node& parent, std::string name) {

@@ -12,6 +12,22 @@ namespace {
 using namespace theme;
 using DurvKit::UI::SettingsPopup;
 
+// Keeps the panel as tall as its list of controls and the margins, whichever of them a group shows, so that
+// no empty band opens under the title.
+class FitsList : public Component {
+ public:
+  Ref<Stack> list;
+  float margins = 0;
+
+ private:
+  void OnEnable() override { Fit(); }
+  void OnUpdate() override { Fit(); }
+  void Fit() {
+    list->Arrange();
+    node().SetSizeDelta({node().SizeDelta().x, list->node().Size().y + margins});
+  }
+};
+
 // The window is shown at 1.4 times its size, so its frame is built that much smaller, and its content within
 // the frame has the same measures as every other panel's.
 void AddSettingsWindow(Node& root) {
@@ -25,8 +41,15 @@ void AddSettingsWindow(Node& root) {
   panel.SetScale(1 / popup.PortraitWindowScale);
   popup.BackButton = AddCloseButton(panel);
 
-  Node& list = panel.AddChild("controls").At(0, -30);
-  list.Add<Stack>(Stack::Axis::Column, 24);
+  // Below the title, and above the version.
+  constexpr float kAbove = 190;
+  constexpr float kBelow = 130;
+  Node& list = panel.AddChild("controls").At(0, (kBelow - kAbove) / 2);
+  auto& stack = list.Add<Stack>(Stack::Axis::Column, 24);
+  stack.fitsContent = true;
+  auto& fit = panel.Add<FitsList>();
+  fit.list = stack;
+  fit.margins = kAbove + kBelow;
   constexpr Vec2 kRowSize{700, 132};
   popup.SoundToggle = AddSwitchRow(list, "sound", "Sound", "sound", kRowSize);
   popup.MusicToggle = AddSwitchRow(list, "music", "Music", "music", kRowSize);

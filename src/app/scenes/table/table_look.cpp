@@ -21,6 +21,7 @@ constexpr Vec2 kLineFrameSize{146, 186};
 constexpr Vec2 kLineNoticeSize{560, 100};
 constexpr Vec2 kBonusNoticeSize{600, 108};
 constexpr float kNoticeGap = 5;
+constexpr float kBelowTableGap = 28;
 
 // Gives a card the store's back as it wakes, by when the kit's template has made its back side.
 class SkinnedCard : public table::CardVisualExtended {
@@ -43,6 +44,10 @@ Template Notice(Vec2 size, float textSize, Color plate, Color edge, Color ink) {
 }
 
 }  // namespace
+
+Node& BelowTable(Node& node, float x) {
+  return node.Anchored(Anchor::Top).At(x, -kTableBottom - kBelowTableGap - node.Size().y / 2);
+}
 
 void AddTableCards(Node& root) {
   AddCardBuilder(root, [](Node& card) -> MORLAK_KIT::CardVisual& {

@@ -9,6 +9,11 @@ namespace kelvor::scenes {
 
 // From the top of the safe area to the felt's lower edge. What lies below is each game's own.
 inline constexpr float kTableBottom = 1480;
+// What a game keeps below the felt is at most this tall, a gap below it, so that a notice fits between it
+// and a banner.
+inline constexpr float kBelowTableHeight = 164;
+// Puts the object, at most kBelowTableHeight tall, at the top of that room, `x` from the middle.
+Node& BelowTable(Node& node, float x = 0);
 // A cell at scale 1, and the scale at which the board shows its cells and cards.
 inline constexpr Vec2 kCellLook{127, 165};
 inline constexpr float kBoardScale = 0.93f;
