@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <tuple>
 #include <system_error>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -376,12 +376,16 @@ bool IsWhole(const std::string& draft, const std::string& path) {
   return (path.ends_with(".json") || path.ends_with(".settings")) && nlohmann::json::accept(*content);
 }
 
+// Every save first removes the draft that an earlier one left, so a draft is from the newest save, unless the
+// file was put there since by other means. The same time counts as newer: the clock that stamps files moves
+// in steps of a few milliseconds.
 bool IsNewer(const std::string& draft, const std::string& path) {
   struct stat made {};
   struct stat file {};
   if (stat(draft.c_str(), &made) != 0) return false;
   if (stat(path.c_str(), &file) != 0) return errno == ENOENT;
-  return std::tie(made.st_mtim.tv_sec, made.st_mtim.tv_nsec) > std::tie(file.st_mtim.tv_sec, file.st_mtim.tv_nsec);
+  return std::tie(made.st_mtim.tv_sec, made.st_mtim.tv_nsec) >=
+         std::tie(file.st_mtim.tv_sec, file.st_mtim.tv_nsec);
 }
 
 // A save that was stopped after its draft was whole and before its rename (a kill, a power cut after the
@@ -419,7 +423,8 @@ FolderLock::FolderLock(const std::string& folder) {
   if (folder_ < 0) Fail("open the data folder", folder);
   const auto taken = [&] {
     close(folder_);
-    return std::runtime_error("Another Kelvor is using " + folder + "; give this one its own with --data-dir");
+    return std::runtime_error("Another Kelvor is using " + folder +
+                              "; give this one its own with --data-dir");
   };
   if (flock(folder_, LOCK_EX | LOCK_NB) != 0) throw taken();
   const std::string path = folder + "/lock";

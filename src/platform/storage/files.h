@@ -10,8 +10,8 @@
 
 namespace kelvor {
 
-// What was read and found wrong: a fifo, a device, a socket or a folder in a file's place, a file too long, or
-// content that does not parse. Only such a file is set aside.
+// What was read and found wrong: a fifo, a device, a socket or a folder in a file's place, a file too long,
+// or content that does not parse. Only such a file is set aside.
 struct DamagedFile : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
@@ -31,8 +31,8 @@ inline constexpr std::size_t kMostFileBytes = 32 << 20;
 
 bool FileExists(const std::string& path);
 // None where there is no such file. A fifo, a device, a socket or a folder in its place is refused without
-// waiting on it, and so is a file longer than `mostBytes`: both throw DamagedFile. One that cannot be read now
-// throws UnreadableFile.
+// waiting on it, and so is a file longer than `mostBytes`: both throw DamagedFile. One that cannot be read
+// now throws UnreadableFile.
 std::optional<std::string> ReadFile(const std::string& path, std::size_t mostBytes = kMostFileBytes);
 // A file that the player names, which may also be a pipe, as a shell's process substitution gives: it is read
 // as it comes, to the same bound. A folder or a device is refused.

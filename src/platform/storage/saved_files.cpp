@@ -73,8 +73,8 @@ bool SavedFiles::Exists(const std::string& path) const {
 
 void SavedFiles::Remove(const std::string& path) { Put(path, nullptr); }
 
-void SavedFiles::SetAside(const std::string& path, std::optional<std::string> damaged, std::string_view reason,
-                          std::optional<std::string> replacement) {
+void SavedFiles::SetAside(const std::string& path, std::optional<std::string> damaged,
+                          std::string_view reason, std::optional<std::string> replacement) {
   {
     const std::scoped_lock lock(mutex_);
     const std::string aside =
@@ -99,7 +99,8 @@ void SavedFiles::SetAside(const std::string& path, std::optional<std::string> da
 void SavedFiles::Append(const std::string& path, std::string line, std::size_t mostBytes) {
   {
     const std::scoped_lock lock(mutex_);
-    queue_.push_back({.kind = Task::Kind::Line, .path = path, .text = std::move(line), .mostBytes = mostBytes});
+    queue_.push_back(
+        {.kind = Task::Kind::Line, .path = path, .text = std::move(line), .mostBytes = mostBytes});
   }
   Kick();
 }

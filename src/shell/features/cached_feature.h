@@ -44,7 +44,8 @@ class CachedFeature : public Component {
   virtual std::optional<Record> LoadGameData() const {
     if (SessionDataLocation.empty()) return std::nullopt;
     try {
-      return LoadOrSetAside(SessionDataLocation, [](const std::string& bytes) { return nrbf::Read<Record>(bytes); });
+      return LoadOrSetAside(SessionDataLocation,
+                            [](const std::string& bytes) { return nrbf::Read<Record>(bytes); });
     } catch (const UnreadableFile& error) {
       Log::Error(error.what());
       return std::nullopt;

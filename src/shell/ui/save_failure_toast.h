@@ -1,4 +1,5 @@
-// SaveFailureToast: tells the player when their progress is not on disk, or what was on disk could not be read.
+// SaveFailureToast: tells the player when their progress is not on disk, or what was on disk could not be
+// read.
 #pragma once
 
 #include <cstddef>

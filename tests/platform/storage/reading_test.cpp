@@ -36,6 +36,18 @@ TEST_F(Reading, AFileThatCannotBeReadNowIsLeftAsItIsAndOpeningTheFolderSaysSo) {
   EXPECT_NO_THROW(FolderLock(data.Path()));
 }
 
+// A journal holds no progress: the game goes on without it, and says so.
+TEST_F(Reading, AJournalThatCannotBeReadOnlyCostsItsLines) {
+  const std::string journal = data / "analytics.jsonl";
+  ReplaceFile(journal, "{}\n");
+  {
+    const OtherUsersFile locked(journal);
+    EXPECT_NO_THROW(FolderLock(data.Path()));
+  }
+  EXPECT_EQ(log.Count("Cannot read " + journal + ": Permission denied. The game goes on without it"), 1);
+  EXPECT_EQ(ReadFile(journal), "{}\n");
+}
+
 // A whole number however it is written; any other kind of value makes the file damaged, and the rest of it is
 // kept.
 TEST_F(Reading, APreferenceIsReadForWhatItSays) {

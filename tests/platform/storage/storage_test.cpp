@@ -367,8 +367,9 @@ TEST_F(Storage, TheWriterTakesFilesAndLinesInTheOrderTheyCameAndSyncsTheFolderAf
   files.Append(journal, "two\n", 100);
   writer.Release();
   files.Flush();
-  EXPECT_EQ(writer.disk.Asked(), (std::vector<std::string>{"z.json=1", "sync", "b.json=b2", "events.jsonl+one\n",
-                                                           "a.json=a", "events.jsonl+two\n", "sync"}));
+  EXPECT_EQ(writer.disk.Asked(),
+            (std::vector<std::string>{"z.json=1", "sync", "b.json=b2", "events.jsonl+one\n", "a.json=a",
+                                      "events.jsonl+two\n", "sync"}));
   EXPECT_EQ(ReadFile(journal), "one\ntwo\n");
 }
 
@@ -435,7 +436,8 @@ TEST_F(Storage, AJournalStaysBelowItsBoundAndAFailedLineLeavesItAsItWas) {
   EXPECT_EQ(ReadFile(journal), "1234567\n");
 }
 
-// A journal line that fails is lost with one warning for the run, and the next one lands on a line of its own.
+// A journal line that fails is lost with one warning for the run, and the next one lands on a line of its
+// own.
 TEST_F(Storage, AJournalThatCannotBeWrittenLosesItsLinesWithOneWarning) {
   SavedFiles& files = Use<SavedFiles>();
   const std::string journal = data / "events.jsonl";
@@ -517,11 +519,12 @@ TEST_F(Storage, AFileSetAsideIsCopiedInItsTurnAndNeverLeavesAMomentWithoutIt) {
   EXPECT_THAT(missing, testing::IsEmpty());
   EXPECT_TRUE(FileExists(path));
   const std::string good = "{\n\"level\":2,\n\"name\":\"Ada\"\n}\n";
-  EXPECT_EQ(disk.Asked(), (std::vector<std::string>{"preferences.json=" + good.substr(0, 0) +
-                                                        "{\n\"chips\":\"3400\",\n\"level\":2,\n\"name\":\"Ada\"\n}\n",
-                                                    "preferences.json.damaged={\n\"chips\":\"3400\",\n\"level\":2,\n"
-                                                    "\"name\":\"Ada\"\n}\n",
-                                                    "preferences.json=" + good}));
+  EXPECT_EQ(disk.Asked(),
+            (std::vector<std::string>{"preferences.json=" + good.substr(0, 0) +
+                                          "{\n\"chips\":\"3400\",\n\"level\":2,\n\"name\":\"Ada\"\n}\n",
+                                      "preferences.json.damaged={\n\"chips\":\"3400\",\n\"level\":2,\n"
+                                      "\"name\":\"Ada\"\n}\n",
+                                      "preferences.json=" + good}));
   EXPECT_EQ(ReadFile(path), good);
   EXPECT_EQ(files.SetAsideFiles(),
             (std::vector<std::pair<std::string, std::string>>{{path, path + ".damaged"}}));

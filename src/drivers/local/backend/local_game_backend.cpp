@@ -20,7 +20,8 @@ struct Refusal : std::runtime_error {
 };
 
 Accounts Load(const std::string& path) {
-  return LoadOrSetAside(path, [](const std::string& json) { return FromJson<Accounts>(json); }).value_or(Accounts{});
+  return LoadOrSetAside(path, [](const std::string& json) { return FromJson<Accounts>(json); })
+      .value_or(Accounts{});
 }
 
 Account* FindBySocialId(std::vector<Account>& players, const std::string& socialId) {
