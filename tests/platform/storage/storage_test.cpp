@@ -389,10 +389,11 @@ TEST_F(Storage, AJournalLineReachesTheDiskByItselfAndAFlushWaitsForEveryLine) {
         << "a line with no file beside it stays off the disk";
     files.Flush();
   }
-  HeldWriter writer(files, [](const std::string& what) { return what == "one\n"; });
+  // Held at the last line, so that nothing else waits.
+  HeldWriter writer(files, [](const std::string& what) { return what == "two\n"; });
   files.Append(journal, "one\n", 100);
-  writer.WaitUntilHeld();
   files.Append(journal, "two\n", 100);
+  writer.WaitUntilHeld();
   auto flushed = std::async(std::launch::async, [&] {
     files.Flush();
     return ReadFile(journal);
