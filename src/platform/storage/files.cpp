@@ -169,7 +169,7 @@ void RefuseWhatCannotBeRead(const std::string& folder) {
     if (file.descriptor >= 0 || !IsReadError(errno)) continue;
     const int cause = errno;
     if (name.ends_with(".jsonl")) {
-      Log::Warning("{}. The game goes on without it, and its lines are lost until {}",
+      Log::Warning("{}. The game goes on without it, and its lines are lost: {}",
                    UnreadableFile(cause, path).what(), Remedy(folder, path, cause));
       continue;
     }
@@ -343,15 +343,6 @@ std::string NameAside(const std::string& path, const std::function<bool(const st
   std::string aside = path + ".damaged";
   for (int n = 2; IsOnDisk(aside) || taken(aside); ++n) aside = fmt::format("{}.{}.damaged", path, n);
   return aside;
-}
-
-bool SetAside(const std::string& path, std::string_view reason) {
-  if (const std::optional<std::string> aside = MoveAside(path)) {
-    Log::Error("{} is damaged ({}); it is now {}", path, reason, *aside);
-    return true;
-  }
-  Log::Error("{} is damaged ({}) and cannot be set aside", path, reason);
-  return false;
 }
 
 namespace {

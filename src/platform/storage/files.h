@@ -55,10 +55,6 @@ void RemoveFile(const std::string& path);
 
 // A free name beside the file, ending in ".damaged", that none of `taken` is either.
 std::string NameAside(const std::string& path, const std::function<bool(const std::string&)>& taken);
-// Renames a damaged file to a free name ending in ".damaged", so that nothing overwrites it, and logs why.
-// Never throws; false where it could not be moved. Only for what was read and found damaged, never for an
-// UnreadableFile. While the game runs, SavedFiles::SetAside does it in the file's order.
-bool SetAside(const std::string& path, std::string_view reason);
 
 // Makes the folder if need be and keeps other processes out of it for as long as this lives. Whatever stands
 // where the app keeps a file and is not one (a fifo, a device, a socket, a folder, and for the lock and the

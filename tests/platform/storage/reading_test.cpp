@@ -8,6 +8,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/json_record.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/saved_files.h"
 #include "support/bench/bench.h"
 #include "support/bench/other_users_file.h"
 
@@ -113,16 +114,20 @@ TEST(JsonRecords, ReadAWholeNumberHoweverItIsWritten) {
     EXPECT_THROW(read(written), JsonError) << written;
 }
 
+// Whatever was read is kept: each copy under a name of its own, and what could not be read moved whole.
 TEST_F(Reading, EveryCopySetAsideIsKept) {
   const std::string path = data / "x.settings";
   for (const char* damage : {"first", "second", "third"}) {
     ReplaceFile(path, damage);
-    EXPECT_TRUE(SetAside(path, damage));
+    Use<SavedFiles>().SetAside(path, damage, damage);
   }
+  ReplaceFile(path, "unread");
+  Use<SavedFiles>().SetAside(path, std::nullopt, "unread");
   EXPECT_FALSE(FileExists(path));
   EXPECT_EQ(ReadFile(path + ".damaged"), "first");
   EXPECT_EQ(ReadFile(path + ".2.damaged"), "second");
   EXPECT_EQ(ReadFile(path + ".3.damaged"), "third");
+  EXPECT_EQ(ReadFile(path + ".4.damaged"), "unread");
 }
 
 // Sparse, so that it costs no disk.
