@@ -183,8 +183,18 @@ std::optional<std::string> SavedFiles::Do(const Task& task, std::unique_lock<std
       found->second.queued = 0;
       const std::shared_ptr<const std::string> content = found->second.content;
       const std::uint64_t version = found->second.version;
-      lock.unlock();
       std::optional<Failure> failure;
+      // A damaged file stays until its copy is on disk, so that the damage is never only in memory.
+      if (const auto copy = std::ranges::find_if(
+              setAside_,
+              [&](const auto& entry) { return entry.first == task.path && pending_.contains(entry.second); });
+          copy != setAside_.end()) {
+        failure = {fmt::format("Cannot replace {} before its copy {} is saved", task.path, copy->second),
+                   "its damaged copy is not saved yet"};
+        Settle(task.path, version, failure);
+        return std::nullopt;
+      }
+      lock.unlock();
       try {
         disk_.put(task.path, content.get());
       } catch (const std::system_error& error) {

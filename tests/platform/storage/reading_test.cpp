@@ -130,6 +130,25 @@ TEST_F(Reading, EveryCopySetAsideIsKept) {
   EXPECT_EQ(ReadFile(path + ".4.damaged"), "unread");
 }
 
+// On a full disk the damaged file waits for its copy: it is never replaced while the copy is only in memory.
+TEST_F(Reading, ADamagedFileStaysUntilItsCopyIsSaved) {
+  const std::string path = data / "x.settings";
+  ReplaceFile(path, "damaged");
+  bool full = true;
+  Use<SavedFiles>().UseDisk({.put = [&](const std::string& file, const std::string* content) {
+    if (full && file.ends_with(".damaged")) throw std::system_error(ENOSPC, std::generic_category(), file);
+    content ? ReplaceFile(file, *content) : RemoveFile(file);
+  }});
+  Use<SavedFiles>().SetAside(path, "damaged", "not JSON");
+  EXPECT_FALSE(Use<SavedFiles>().Exists(path));
+  EXPECT_EQ(ReadFile(path), "damaged");
+  full = false;
+  app.Wait(SavedFiles::kRetrySeconds + 1);
+  EXPECT_FALSE(FileExists(path));
+  EXPECT_EQ(ReadFile(path + ".damaged"), "damaged");
+  EXPECT_FALSE(Use<SavedFiles>().Waiting());
+}
+
 // Sparse, so that it costs no disk.
 TEST_F(Reading, AFileOfTheBoundIsReadAndOneByteMoreIsRefused) {
   const std::string path = data / "long.json";
