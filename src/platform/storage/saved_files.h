@@ -58,8 +58,9 @@ class SavedFiles : public Service, public AppState {
   // Also forgets what waits for the file.
   void Remove(const std::string& path);
   // For a file that was read and found damaged. `damaged`, what was read, is kept under a free name ending
-  // in ".damaged"; then the file holds `replacement`, or none. Where the content could not be read (a fifo
-  // in its place, a file too long), the file itself is moved to that name, in its turn. Never throws.
+  // in ".damaged"; then, once that copy is on disk, the file holds `replacement`, or none. Where the content
+  // could not be read (a fifo in its place, a file too long), the file itself is moved to that name, in its
+  // turn. Never throws.
   void SetAside(const std::string& path, std::optional<std::string> damaged, std::string_view reason,
                 std::optional<std::string> replacement = std::nullopt);
   // Adds `line` to the end of a journal, after its earlier lines; a journal that would reach `mostBytes`
