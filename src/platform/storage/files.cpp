@@ -10,13 +10,16 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <system_error>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "platform/engine/core/log.h"
 #include "platform/engine/core/service.h"
 #include "platform/engine/host/application.h"
+#include "platform/storage/nrbf/graph.h"
 
 namespace kelvor {
 namespace {
@@ -26,8 +29,8 @@ namespace {
   throw std::system_error(error, std::generic_category(), fmt::format("Cannot {} {}", what, path));
 }
 
-std::runtime_error NotAPlainFile(const std::string& path) {
-  return std::runtime_error(fmt::format("{} is not a plain file", path));
+DamagedFile NotAPlainFile(const std::string& path) {
+  return DamagedFile(fmt::format("{} is not a plain file", path));
 }
 
 // Non-blocking, so that a fifo in a file's place never holds the app; a socket cannot be opened at all.
@@ -38,7 +41,11 @@ struct OpenFile {
   struct Waiting {};
   OpenFile(const std::string& path, Waiting)
       : descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY)) {}
-  OpenFile(const OpenFile&) = delete;
+  OpenFile(OpenFile&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
+  OpenFile& operator=(OpenFile&& other) noexcept {
+    std::swap(descriptor, other.descriptor);
+    return *this;
+  }
   ~OpenFile() {
     if (descriptor >= 0) close(descriptor);
   }
@@ -86,14 +93,14 @@ std::string Describe(const std::string& path) {
   }
 }
 
+bool IsOnDisk(const std::string& path) {
+  struct stat status {};
+  return lstat(path.c_str(), &status) == 0;
+}
+
 // The new name, or none where it cannot be moved.
 std::optional<std::string> MoveAside(const std::string& path) {
-  const auto taken = [](const std::string& name) {
-    struct stat status {};
-    return lstat(name.c_str(), &status) == 0;
-  };
-  std::string aside = path + ".damaged";
-  for (int n = 2; taken(aside); ++n) aside = fmt::format("{}.{}.damaged", path, n);
+  const std::string aside = NameAside(path, [](const std::string&) { return false; });
   if (std::rename(path.c_str(), aside.c_str()) != 0) return std::nullopt;
   return aside;
 }
@@ -150,7 +157,7 @@ std::string Remedy(const std::string& folder, const std::string& path, int error
 }
 
 // Each loader also tells an unreadable file from a damaged one; this names them all before any is needed.
-// Drafts are never read.
+// Drafts are never read. A journal holds no progress, so the game goes on without it.
 void RefuseWhatCannotBeRead(const std::string& folder) {
   std::vector<std::pair<std::string, int>> unreadable;
   std::error_code error;
@@ -159,7 +166,14 @@ void RefuseWhatCannotBeRead(const std::string& folder) {
     if (!IsNameOfAFile(name) || name.ends_with(".new")) continue;
     const std::string path = entry.path().string();
     const OpenFile file(path, O_RDONLY);
-    if (file.descriptor < 0 && IsReadError(errno)) unreadable.emplace_back(path, errno);
+    if (file.descriptor >= 0 || !IsReadError(errno)) continue;
+    const int cause = errno;
+    if (name.ends_with(".jsonl")) {
+      Log::Warning("{}. The game goes on without it, and its lines are lost: {}",
+                   UnreadableFile(cause, path).what(), Remedy(folder, path, cause));
+      continue;
+    }
+    unreadable.emplace_back(path, cause);
   }
   if (error) throw std::system_error(error, "Cannot read the data folder " + folder);
   if (unreadable.empty()) return;
@@ -201,7 +215,7 @@ std::string ReadAll(const OpenFile& file, const std::string& path, std::size_t m
     if (count < 0 && errno != EINTR) throw UnreadableFile(errno, path);
     if (count > 0) content.append(buffer, count);
     if (content.size() > mostBytes) {
-      throw std::runtime_error(fmt::format("{} is longer than {} bytes", path, mostBytes));
+      throw DamagedFile(fmt::format("{} is longer than {} bytes", path, mostBytes));
     }
   }
   return content;
@@ -237,7 +251,7 @@ void WriteAll(const OpenFile& file, std::string_view content, const std::string&
 
 }  // namespace
 
-void ReplaceFile(const std::string& path, std::string_view content) {
+void WriteDraft(const std::string& path, std::string_view content) {
   const std::string draft = path + ".new";
   // The draft is always made anew, so that it cannot follow a link that stands in its place. What cannot be
   // removed (a folder) makes the creation fail.
@@ -248,66 +262,197 @@ void ReplaceFile(const std::string& path, std::string_view content) {
   try {
     WriteAll(file, content, draft);
     if (fdatasync(file.descriptor) != 0) Fail("write", draft);
-    if (std::rename(draft.c_str(), path.c_str()) != 0) Fail("replace", path);
   } catch (const std::system_error&) {
     unlink(draft.c_str());
     throw;
   }
 }
 
-void AppendToFile(const std::string& path, std::string_view text) {
-  const OpenFile file(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW);
+void ReplaceFile(const std::string& path, std::string_view content) {
+  WriteDraft(path, content);
+  const std::string draft = path + ".new";
+  if (std::rename(draft.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    unlink(draft.c_str());
+    errno = error;
+    Fail("replace", path);
+  }
+}
+
+void SyncFolder(const std::string& folder) {
+  const OpenFile file(folder, O_RDONLY | O_DIRECTORY);
+  if (file.descriptor < 0 || fsync(file.descriptor) != 0) Fail("sync the folder", folder);
+}
+
+namespace {
+
+OpenFile OpenToAppend(const std::string& path) {
+  OpenFile file(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW);
   if (file.descriptor < 0 && (IsNotAPlainFileError(errno) || errno == ELOOP)) throw NotAPlainFile(path);
   if (file.descriptor < 0) Fail("open", path);
   if (!file.IsPlain()) throw NotAPlainFile(path);
-  WriteAll(file, text, path);
+  return file;
+}
+
+off_t SizeOf(const OpenFile& file, const std::string& path) {
+  struct stat status {};
+  if (fstat(file.descriptor, &status) != 0) Fail("read the size of", path);
+  return status.st_size;
+}
+
+// Where only a part is written, as on a full disk, that part goes, so that the next line does not begin
+// inside it.
+void AppendWhole(const OpenFile& file, std::string_view text, const std::string& path) {
+  const off_t before = SizeOf(file, path);
+  try {
+    WriteAll(file, text, path);
+  } catch (const std::system_error&) {
+    const int error = errno;
+    if (ftruncate(file.descriptor, before) != 0) {
+      Log::Error("{} keeps a part of a line that could not be written whole", path);
+    }
+    errno = error;
+    throw;
+  }
+}
+
+}  // namespace
+
+void AppendToFile(const std::string& path, std::string_view text) {
+  AppendWhole(OpenToAppend(path), text, path);
+}
+
+void AppendToJournal(const std::string& path, std::string_view line, std::size_t mostBytes) {
+  if (line.size() >= mostBytes) {
+    throw std::runtime_error(fmt::format("A line of {} bytes does not fit in {}", line.size(), path));
+  }
+  OpenFile file = OpenToAppend(path);
+  if (static_cast<std::size_t>(SizeOf(file, path)) + line.size() >= mostBytes) {
+    const std::string older = path + ".1";
+    if (std::rename(path.c_str(), older.c_str()) != 0) Fail("turn over the journal", path);
+    file = OpenToAppend(path);
+  }
+  AppendWhole(file, line, path);
 }
 
 void RemoveFile(const std::string& path) {
   if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("remove", path);
 }
 
-bool SetAside(const std::string& path, std::string_view reason) {
-  if (const std::optional<std::string> aside = MoveAside(path)) {
-    Log::Error("{} is damaged ({}); it is now {}", path, reason, *aside);
-    return true;
-  }
-  Log::Error("{} is damaged ({}) and cannot be set aside", path, reason);
-  return false;
+std::string NameAside(const std::string& path, const std::function<bool(const std::string&)>& taken) {
+  std::string aside = path + ".damaged";
+  for (int n = 2; IsOnDisk(aside) || taken(aside); ++n) aside = fmt::format("{}.{}.damaged", path, n);
+  return aside;
 }
+
+namespace {
+
+// Whether the draft holds all that its save wrote: text that parses, or a whole stream.
+bool IsWhole(const std::string& draft, const std::string& path) {
+  std::optional<std::string> content;
+  try {
+    content = ReadFile(draft);
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+  if (!content) return false;
+  if (path.ends_with(".sav")) {
+    try {
+      nrbf::Parse(*content);
+      return true;
+    } catch (const std::exception&) {
+      return false;
+    }
+  }
+  return (path.ends_with(".json") || path.ends_with(".settings")) && nlohmann::json::accept(*content);
+}
+
+// Every save first removes the draft that an earlier one left, so a draft is from the newest save, unless the
+// file was put there since by other means. The same time counts as newer: the clock that stamps files moves
+// in steps of a few milliseconds.
+bool IsNewer(const std::string& draft, const std::string& path) {
+  struct stat made {};
+  struct stat file {};
+  if (stat(draft.c_str(), &made) != 0) return false;
+  if (stat(path.c_str(), &file) != 0) return errno == ENOENT;
+  return std::tie(made.st_mtim.tv_sec, made.st_mtim.tv_nsec) >=
+         std::tie(file.st_mtim.tv_sec, file.st_mtim.tv_nsec);
+}
+
+// A save that was stopped after its draft was whole and before its rename (a kill, a power cut after the
+// sync) is finished here. A draft that is cut short or older than its file is left for the next save.
+void FinishStoppedSaves(const std::string& folder) {
+  std::vector<std::string> drafts;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.ends_with(".new") && IsNameOfAFile(name.substr(0, name.size() - 4))) {
+      drafts.push_back(entry.path().string());
+    }
+  }
+  if (error) throw std::system_error(error, "Cannot read the data folder " + folder);
+  bool taken = false;
+  for (const std::string& draft : drafts) {
+    const std::string path = draft.substr(0, draft.size() - 4);
+    if (!IsWhole(draft, path) || !IsNewer(draft, path)) continue;
+    if (std::rename(draft.c_str(), path.c_str()) != 0) Fail("replace", path);
+    Log::Error("{} was saved whole when the game last stopped, but not yet put in place; it now is {}", draft,
+               path);
+    taken = true;
+  }
+  if (taken) SyncFolder(folder);
+}
+
+}  // namespace
 
 FolderLock::FolderLock(const std::string& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) throw std::system_error(error, "Cannot make the data folder " + folder);
+  // The folder can be held only by a game that knows to; the lock file keeps out the others.
+  folder_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder_ < 0) Fail("open the data folder", folder);
+  const auto taken = [&] {
+    close(folder_);
+    return std::runtime_error("Another Kelvor is using " + folder +
+                              "; give this one its own with --data-dir");
+  };
+  if (flock(folder_, LOCK_EX | LOCK_NB) != 0) throw taken();
   const std::string path = folder + "/lock";
   for (bool evicted = false;; evicted = true) {
     // Never through a link, which could lead out of the folder or nowhere.
     OpenFile file(path, O_WRONLY | O_CREAT | O_NOFOLLOW);
-    if (file.descriptor < 0 && !IsNotAPlainFileError(errno) && errno != ELOOP) {
-      Fail("write in the data folder", folder);
+    try {
+      if (file.descriptor < 0 && !IsNotAPlainFileError(errno) && errno != ELOOP) {
+        Fail("write in the data folder", folder);
+      }
+      if (!file.IsPlain()) {
+        if (evicted) throw NotAPlainFile(path);
+        Evict(path);
+        continue;
+      }
+    } catch (...) {
+      close(folder_);
+      throw;
     }
-    if (!file.IsPlain()) {
-      if (evicted) throw NotAPlainFile(path);
-      Evict(path);
-      continue;
-    }
-    if (flock(file.descriptor, LOCK_EX | LOCK_NB) != 0) {
-      throw std::runtime_error("Another Kelvor is using " + folder +
-                               "; give this one its own with --data-dir");
-    }
+    if (flock(file.descriptor, LOCK_EX | LOCK_NB) != 0) throw taken();
     descriptor_ = std::exchange(file.descriptor, -1);
     break;
   }
   try {
     EvictWhatIsNoFile(folder);
+    FinishStoppedSaves(folder);
     RefuseWhatCannotBeRead(folder);
   } catch (...) {
     close(descriptor_);
+    close(folder_);
     throw;
   }
 }
 
-FolderLock::~FolderLock() { close(descriptor_); }
+FolderLock::~FolderLock() {
+  close(descriptor_);
+  close(folder_);
+}
 
 }  // namespace kelvor

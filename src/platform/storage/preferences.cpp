@@ -45,15 +45,11 @@ constexpr const char* kKindName = std::is_same_v<T, int>     ? "a whole number"
 // The file is a JSON object with one member a line, so damage to one line costs only that entry.
 Preferences::Preferences() : path_(DataFile("preferences.json")) {
   std::string text;
-  try {
-    text = Use<SavedFiles>().Read(path_).value_or("{}");
-  } catch (const UnreadableFile&) {
-    throw;
-  } catch (const std::runtime_error& error) {
-    SetAside(path_, error.what());
-    return;
-  }
-  if (TakeEntries(text)) return;
+  const bool read = LoadOrSetAside(path_, [&](const std::string& content) {
+                      text = content;
+                      return true;
+                    }).has_value();
+  if (!read || TakeEntries(text)) return;
 
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
@@ -62,9 +58,7 @@ Preferences::Preferences() : path_(DataFile("preferences.json")) {
     if (line.ends_with(',')) line.pop_back();
     TakeEntries("{" + line + "}");
   }
-  SetAside(path_, "some preferences cannot be read");
-  changed_ = true;
-  Save();
+  Use<SavedFiles>().SetAside(path_, text, "some preferences cannot be read", Text());
 }
 
 bool Preferences::TakeEntries(const std::string& json) {
@@ -94,10 +88,17 @@ T Preferences::Get(std::string_view key, T fallback) {
   if constexpr (std::is_same_v<T, float>) {
     if (const int* whole = std::get_if<int>(&found->second)) return static_cast<float>(*whole);
   }
-  SetAside(path_, fmt::format("{} is not {}", Dump(found->first), kKindName<T>));
+  // What the file holds, or will once what waits for it is written.
+  std::string damaged;
+  try {
+    damaged = Use<SavedFiles>().Read(path_).value_or(Text());
+  } catch (const std::runtime_error&) {
+    damaged = Text();
+  }
+  const std::string reason = fmt::format("{} is not {}", Dump(found->first), kKindName<T>);
   values_.erase(found);
-  changed_ = true;
-  Save();
+  changed_ = false;
+  Use<SavedFiles>().SetAside(path_, damaged, reason, Text());
   return fallback;
 }
 
@@ -117,14 +118,18 @@ void Preferences::Set(std::string_view key, Value value) {
 
 void Preferences::DeleteKey(std::string_view key) { changed_ |= values_.erase(std::string(key)) > 0; }
 
-void Preferences::Save() {
-  if (!std::exchange(changed_, false)) return;
+std::string Preferences::Text() const {
   std::string text = "{";
   for (const auto& [key, value] : values_) {
     const Json json = std::visit([](const auto& held) { return Json(held); }, value);
     text += fmt::format("{}\n{}:{}", text.size() > 1 ? "," : "", Dump(key), Dump(json));
   }
-  Use<SavedFiles>().Write(path_, text + "\n}\n");
+  return text + "\n}\n";
+}
+
+void Preferences::Save() {
+  if (!std::exchange(changed_, false)) return;
+  Use<SavedFiles>().Write(path_, Text());
 }
 
 }  // namespace kelvor

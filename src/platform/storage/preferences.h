@@ -40,6 +40,7 @@ class Preferences : public Service, public AppState {
   T Get(std::string_view key, T fallback);
   void Set(std::string_view key, Value value);
   bool TakeEntries(const std::string& json);
+  std::string Text() const;
 
   std::string path_;
   std::map<std::string, Value, std::less<>> values_;

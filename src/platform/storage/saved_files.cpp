@@ -10,17 +10,9 @@
 
 #include "platform/engine/core/log.h"
 #include "platform/engine/time/clock.h"
-#include "platform/storage/files.h"
 
 namespace kelvor {
 namespace {
-
-void AppendLine(const std::string& path, const std::string& line, std::size_t mostBytes) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (!error && size + line.size() >= mostBytes) std::filesystem::rename(path, path + ".1", error);
-  AppendToFile(path, line);
-}
 
 void WriteToDisk(const std::string& path, const std::string* content) {
   if (content) {
@@ -30,9 +22,11 @@ void WriteToDisk(const std::string& path, const std::string* content) {
   }
 }
 
+std::string FolderOf(const std::string& path) { return std::filesystem::path(path).parent_path().string(); }
+
 }  // namespace
 
-SavedFiles::SavedFiles() : disk_(WriteToDisk) {}
+SavedFiles::SavedFiles() { disk_.put = WriteToDisk; }
 
 SavedFiles::~SavedFiles() {
   if (!thread_.joinable()) return;
@@ -50,14 +44,12 @@ void SavedFiles::WriteOnThread() {
 
 void SavedFiles::UseDisk(Disk disk) {
   const std::scoped_lock lock(mutex_);
+  if (!disk.put) disk.put = WriteToDisk;
   disk_ = std::move(disk);
 }
 
-bool SavedFiles::Write(const std::string& path, std::string content) {
+void SavedFiles::Write(const std::string& path, std::string content) {
   Put(path, std::make_shared<const std::string>(std::move(content)));
-  const std::scoped_lock lock(mutex_);
-  const auto found = pending_.find(path);
-  return found == pending_.end() || found->second.failure.empty();
 }
 
 std::optional<std::string> SavedFiles::Read(const std::string& path) const {
@@ -83,12 +75,34 @@ bool SavedFiles::Exists(const std::string& path) const {
 
 void SavedFiles::Remove(const std::string& path) { Put(path, nullptr); }
 
+void SavedFiles::SetAside(const std::string& path, std::optional<std::string> damaged,
+                          std::string_view reason, std::optional<std::string> replacement) {
+  {
+    const std::scoped_lock lock(mutex_);
+    const std::string aside =
+        NameAside(path, [this](const std::string& name) { return pending_.contains(name); });
+    // The file's own turn comes after its copy, so that the damage is never gone before the copy is there.
+    if (const auto found = pending_.find(path); found != pending_.end()) found->second.queued = 0;
+    if (damaged) {
+      Log::Error("{} is damaged ({}); a copy of it is kept as {}", path, reason, aside);
+      Pending& copy = pending_[aside];
+      copy.content = std::make_shared<const std::string>(std::move(*damaged));
+      copy.version = ++versions_;
+      Queue(aside);
+    } else {
+      Log::Error("{} is damaged ({}); it is moved to {}", path, reason, aside);
+      queue_.push_back({.kind = Task::Kind::MoveAside, .path = path, .text = aside});
+    }
+    setAside_.emplace_back(path, aside);
+  }
+  Put(path, replacement ? std::make_shared<const std::string>(std::move(*replacement)) : nullptr);
+}
+
 void SavedFiles::Append(const std::string& path, std::string line, std::size_t mostBytes) {
   {
     const std::scoped_lock lock(mutex_);
-    JournalLines& journal = journals_[path];
-    journal.waiting.push_back(std::move(line));
-    journal.mostBytes = mostBytes;
+    queue_.push_back(
+        {.kind = Task::Kind::Line, .path = path, .text = std::move(line), .mostBytes = mostBytes});
   }
   Kick();
 }
@@ -96,6 +110,11 @@ void SavedFiles::Append(const std::string& path, std::string line, std::size_t m
 int SavedFiles::FailedRuns() const {
   const std::scoped_lock lock(mutex_);
   return failedRuns_;
+}
+
+std::vector<std::pair<std::string, std::string>> SavedFiles::SetAsideFiles() const {
+  const std::scoped_lock lock(mutex_);
+  return setAside_;
 }
 
 bool SavedFiles::Waiting() const {
@@ -109,9 +128,17 @@ void SavedFiles::Put(const std::string& path, std::shared_ptr<const std::string>
     Pending& pending = pending_[path];
     pending.content = std::move(content);
     pending.version = ++versions_;
-    pending.queued = true;
+    Queue(path);
   }
   Kick();
+}
+
+// A file already in the line keeps its place and is written with its newest content when its turn comes.
+void SavedFiles::Queue(const std::string& path) {
+  Pending& pending = pending_.at(path);
+  if (pending.queued != 0) return;
+  pending.queued = ++tickets_;
+  queue_.push_back({.kind = Task::Kind::File, .path = path, .ticket = pending.queued});
 }
 
 void SavedFiles::Kick() {
@@ -123,64 +150,92 @@ void SavedFiles::Kick() {
   WriteQueued(lock);
 }
 
-bool SavedFiles::Busy() const {
-  return writing_ || std::ranges::any_of(pending_, [](const auto& entry) { return entry.second.queued; }) ||
-         std::ranges::any_of(journals_, [](const auto& entry) { return !entry.second.waiting.empty(); });
-}
+bool SavedFiles::Busy() const { return writing_ || !queue_.empty(); }
 
 void SavedFiles::WriteQueued(std::unique_lock<std::mutex>& lock) {
-  while (true) {
-    const auto next = std::ranges::find_if(pending_, [](const auto& entry) { return entry.second.queued; });
-    if (next == pending_.end()) {
-      if (AppendQueued(lock)) continue;
-      return;
-    }
-    const std::string path = next->first;
-    Pending& pending = next->second;
-    pending.queued = false;
-    const std::shared_ptr<const std::string> content = pending.content;
-    const std::uint64_t version = pending.version;
+  // Another call on this thread is at it already (a save made while the disk was being written).
+  if (writing_) return;
+  while (!queue_.empty()) {
+    std::deque<Task> batch = std::exchange(queue_, {});
     writing_ = true;
+    std::set<std::string> renamedIn;
+    for (const Task& task : batch) {
+      if (std::optional<std::string> folder = Do(task, lock)) renamedIn.insert(std::move(*folder));
+    }
     lock.unlock();
-    std::optional<Failure> failure;
-    try {
-      disk_(path, content.get());
-    } catch (const std::system_error& error) {
-      failure = {error.what(), error.code().message()};
-    } catch (const std::exception& error) {
-      failure = {error.what(), error.what()};
+    for (const std::string& folder : renamedIn) {
+      try {
+        disk_.syncFolder(folder);
+      } catch (const std::exception& error) {
+        Log::Warning("{}; a power cut now may bring back older files", error.what());
+      }
     }
     lock.lock();
     writing_ = false;
-    Settle(path, version, failure);
     changed_.notify_all();
   }
 }
 
-bool SavedFiles::AppendQueued(std::unique_lock<std::mutex>& lock) {
-  const auto next =
-      std::ranges::find_if(journals_, [](const auto& entry) { return !entry.second.waiting.empty(); });
-  if (next == journals_.end()) return false;
-  const std::string path = next->first;
-  const std::vector<std::string> lines = std::exchange(next->second.waiting, {});
-  const std::size_t mostBytes = next->second.mostBytes;
-  bool failing = next->second.failing;
-  writing_ = true;
-  lock.unlock();
-  for (const std::string& line : lines) {
-    try {
-      AppendLine(path, line, mostBytes);
-      failing = false;
-    } catch (const std::runtime_error& failure) {
-      if (!failing) Log::Warning("{}; its lines are lost until it can be written", failure.what());
-      failing = true;
+std::optional<std::string> SavedFiles::Do(const Task& task, std::unique_lock<std::mutex>& lock) {
+  switch (task.kind) {
+    case Task::Kind::File: {
+      const auto found = pending_.find(task.path);
+      // Set aside since it was queued: its turn is later in the line.
+      if (found == pending_.end() || found->second.queued != task.ticket) return std::nullopt;
+      found->second.queued = 0;
+      const std::shared_ptr<const std::string> content = found->second.content;
+      const std::uint64_t version = found->second.version;
+      std::optional<Failure> failure;
+      // A damaged file stays until its copy is on disk, so that the damage is never only in memory.
+      if (const auto copy = std::ranges::find_if(
+              setAside_,
+              [&](const auto& entry) { return entry.first == task.path && pending_.contains(entry.second); });
+          copy != setAside_.end()) {
+        failure = {fmt::format("Cannot replace {} before its copy {} is saved", task.path, copy->second),
+                   "its damaged copy is not saved yet"};
+        Settle(task.path, version, failure);
+        return std::nullopt;
+      }
+      lock.unlock();
+      try {
+        disk_.put(task.path, content.get());
+      } catch (const std::system_error& error) {
+        failure = {error.what(), error.code().message()};
+      } catch (const std::exception& error) {
+        failure = {error.what(), error.what()};
+      }
+      lock.lock();
+      Settle(task.path, version, failure);
+      changed_.notify_all();
+      if (failure) return std::nullopt;
+      return FolderOf(task.path);
+    }
+    case Task::Kind::Line: {
+      lock.unlock();
+      std::optional<std::string> failure;
+      try {
+        disk_.append(task.path, task.text, task.mostBytes);
+      } catch (const std::exception& error) {
+        failure = error.what();
+      }
+      lock.lock();
+      if (!failure) {
+        failingJournals_.erase(task.path);
+      } else if (failingJournals_.insert(task.path).second) {
+        Log::Warning("{}; its lines are lost until it can be written", *failure);
+      }
+      return std::nullopt;
+    }
+    case Task::Kind::MoveAside: {
+      lock.unlock();
+      const bool moved = std::rename(task.path.c_str(), task.text.c_str()) == 0;
+      if (!moved && errno != ENOENT) Log::Error("{} cannot be moved to {}", task.path, task.text);
+      lock.lock();
+      if (!moved) return std::nullopt;
+      return FolderOf(task.path);
     }
   }
-  lock.lock();
-  writing_ = false;
-  journals_[path].failing = failing;
-  changed_.notify_all();
-  return true;
+  return std::nullopt;
 }
 
 // Only a file's first failure is logged, so that the retries on a full disk do not fill the log.
@@ -197,7 +252,7 @@ void SavedFiles::Settle(const std::string& path, std::uint64_t version,
     pending.failure = failure->reason;
     return;
   }
-  // A newer save of the file is queued: it is written next.
+  // A newer save of the file is queued: it is written in its turn.
   if (pending.version != version) return;
   if (!pending.failure.empty()) {
     Log::Info("{} is saved at last", path);
@@ -214,7 +269,9 @@ void SavedFiles::Settle(const std::string& path, std::uint64_t version,
 }
 
 void SavedFiles::QueueFailed() {
-  for (auto& [path, pending] : pending_) pending.queued = pending.queued || !pending.failure.empty();
+  for (auto& [path, pending] : pending_) {
+    if (!pending.failure.empty()) Queue(path);
+  }
 }
 
 void SavedFiles::OnFrameEnd() {
@@ -274,7 +331,7 @@ void SavedFiles::CheckSaved() {
 void SavedFiles::Run() {
   std::unique_lock lock(mutex_);
   while (true) {
-    changed_.wait(lock, [this] { return stopping_ || Busy(); });
+    changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
     WriteQueued(lock);
     if (stopping_) return;
   }

@@ -29,16 +29,14 @@ class CachedFeature : public Component {
     }
   }
 
-  // False, with the reason logged, where it could not be written now.
-  bool SaveGamedata() const {
+  // Hands the record to SavedFiles, which keeps it, for reads too, until it is on disk.
+  void SaveGamedata() const {
     Log::Info("saving GameData");
     if (SessionDataLocation.empty()) {
       Log::Error("The record has no cache file");
-      return false;
+      return;
     }
-    if (!Use<SavedFiles>().Write(SessionDataLocation, nrbf::Write(current_.value()))) return false;
-    Log::Info("Gamedata Saved");
-    return true;
+    Use<SavedFiles>().Write(SessionDataLocation, nrbf::Write(current_.value()));
   }
 
   // A damaged file is set aside and counts as absent. So does one that cannot be read now, which is left as
@@ -46,13 +44,12 @@ class CachedFeature : public Component {
   virtual std::optional<Record> LoadGameData() const {
     if (SessionDataLocation.empty()) return std::nullopt;
     try {
-      if (const auto bytes = Use<SavedFiles>().Read(SessionDataLocation)) return nrbf::Read<Record>(*bytes);
+      return LoadOrSetAside(SessionDataLocation,
+                            [](const std::string& bytes) { return nrbf::Read<Record>(bytes); });
     } catch (const UnreadableFile& error) {
       Log::Error(error.what());
-    } catch (const std::runtime_error& error) {
-      SetAside(SessionDataLocation, error.what());
+      return std::nullopt;
     }
-    return std::nullopt;
   }
 
   // False, with the current record left as it is, where there is no cached one.
@@ -66,13 +63,13 @@ class CachedFeature : public Component {
   Record& CurrentOrNew() { return current_ ? *current_ : current_.emplace(); }
 
   // Downloads the current record's picture and caches the two together. Where that fails, the cached record
-  // and its picture take their place; the picture handed over is none where there is no such picture. Where
-  // the cache cannot be written, nothing is handed over.
+  // and its picture take their place; the picture handed over is none where there is no such picture.
   void LoadPicture(std::function<void(Sprite, bool isFresh)> handOver) {
     const auto onAnswer = [this, handOver](DownloadedPicture picture) {
       if (picture.sprite) {
         CurrentOrNew().ImageBytes = nrbf::Bytes{PngOf(picture)};
-        if (SaveGamedata()) handOver(picture.sprite, true);
+        SaveGamedata();
+        handOver(picture.sprite, true);
         return;
       }
       Log::Info(picture.error);

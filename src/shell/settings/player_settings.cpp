@@ -4,11 +4,7 @@
 #include "platform/storage/saved_files.h"
 
 namespace kelvor::MORLAK_KIT {
-namespace {
-
-std::string PathOf(std::string_view key) { return DataFile(key) + ".settings"; }
-
-}  // namespace
+std::string PlayerSettings::PathOf(std::string_view key) { return DataFile(key) + ".settings"; }
 
 bool PlayerSettings::HasKey(std::string_view _key) { return Use<SavedFiles>().Exists(PathOf(_key)); }
 
@@ -18,10 +14,6 @@ std::optional<std::string> PlayerSettings::Read(std::string_view key) {
 
 void PlayerSettings::Write(std::string_view key, std::string text) {
   Use<SavedFiles>().Write(PathOf(key), std::move(text));
-}
-
-void PlayerSettings::SetKeyAside(std::string_view key, std::string_view reason) {
-  SetAside(PathOf(key), reason);
 }
 
 }  // namespace kelvor::MORLAK_KIT

@@ -8,6 +8,7 @@
 
 #include "platform/storage/files.h"
 #include "platform/storage/json_record.h"
+#include "platform/storage/saved_files.h"
 
 namespace kelvor::MORLAK_KIT {
 
@@ -35,23 +36,14 @@ class PlayerSettings {
   // cannot be read now throws UnreadableFile and stays as it is.
   template <class T>
   static std::optional<T> LoadOrSetAside(std::string_view _key, std::string* damaged = nullptr) {
-    std::optional<std::string> text;
-    try {
-      text = Read(_key);
-      return text ? std::optional(FromJson<T>(*text)) : std::nullopt;
-    } catch (const UnreadableFile&) {
-      throw;
-    } catch (const std::runtime_error& error) {
-      if (damaged && text) *damaged = *text;
-      SetKeyAside(_key, error.what());
-      return std::nullopt;
-    }
+    return kelvor::LoadOrSetAside(
+        PathOf(_key), [](const std::string& text) { return FromJson<T>(text); }, damaged);
   }
 
  private:
+  static std::string PathOf(std::string_view key);
   static std::optional<std::string> Read(std::string_view key);
   static void Write(std::string_view key, std::string text);
-  static void SetKeyAside(std::string_view key, std::string_view reason);
 };
 
 struct JsonHelper {

@@ -97,6 +97,24 @@ TEST_F(Saving, TheQuitNamesWhatItCouldNotSave) {
       testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("save " + (data / "preferences.json"))));
 }
 
+// A saved game that cannot be read is a fresh start, and the player is told so and where the old one is.
+TEST_F(Saving, ADamagedSavedGameIsToldOnScreenWithWhereItsCopyIs) {
+  for (const char* damaged : {"", "\xff\x00\x13", "{\n\"KelvorGold_Chips\":34", "null", "[3400]"}) {
+    ReplaceFile(data / "preferences.json", damaged);
+    LaunchToLobby();
+    const std::string copy = data / "preferences.json.damaged";
+    EXPECT_TRUE(app->WaitFor([&] { return app->Shows(SaveFailureToast::DamagedMessage(copy)); }, 5))
+        << testing::PrintToString(damaged);
+    EXPECT_EQ(ReadFile(copy), damaged);
+    Quit();
+    RemoveFile(copy);
+    LaunchToLobby();
+    app->Wait(2);
+    EXPECT_FALSE(app->Shows(SaveFailureToast::DamagedMessage(copy))) << "told again at the next start";
+    Quit();
+  }
+}
+
 // Opening a fifo that nobody reads to write would wait for ever; one that somebody reads is not the journal.
 TEST_F(Saving, AFifoInAJournalsPlaceHoldsNothingUp) {
   LaunchLoggedIn();

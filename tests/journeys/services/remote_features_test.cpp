@@ -1,7 +1,13 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 #include "platform/engine/time/clock.h"
 #include "platform/services/analytics_service.h"
+#include "platform/services/push_messaging.h"
 #include "platform/services/remote_config.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/image.h"
@@ -180,11 +186,40 @@ TEST_F(RemoteFeatures, APushInboxThatCannotBeReadNowIsReadAtALaterLook) {
     locked.emplace(inbox);
   });
   app->Wait(1.1);
-  EXPECT_GT(log.Count("Cannot read " + inbox), 0);
+  EXPECT_EQ(log.Count("Cannot read " + (data / "push_inbox.taken.jsonl")), 1) << "told at each look";
   locked.reset();
   app->Wait(1.1);
   EXPECT_THAT(app->device().openedUrls, ElementsAre("https://example.org/pushed"));
   EXPECT_FALSE(FileExists(inbox + ".damaged"));
+}
+
+// Another program adds to the inbox while the game reads it: each line is delivered once, none is lost.
+TEST_F(RemoteFeatures, APushInboxLosesNoLineAddedWhileItIsRead) {
+  Serve();
+  EnterLobby();
+  std::atomic<int> received = 0;
+  SharedOwner listener;
+  Use<PushMessaging>().OnMessageReceived.Add(listener, [&](const PushMessage&) { ++received; });
+  const std::string inbox = data / "push_inbox.jsonl";
+  std::atomic<bool> stop = false;
+  std::atomic<int> sent = 0;
+  // As a shell's ">>" does: the file opened anew for each line.
+  std::thread sender([&] {
+    constexpr std::string_view kLine = R"({"from": "news", "data": {}})"
+                                       "\n";
+    for (int n = 0; n < 20000 && !stop; ++n) {
+      const int file = open(inbox.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+      ASSERT_EQ(write(file, kLine.data(), kLine.size()), static_cast<ssize_t>(kLine.size()));
+      close(file);
+      ++sent;
+    }
+  });
+  for (int look = 0; look < 4; ++look) app->Wait(1.1);
+  stop = true;
+  sender.join();
+  app->Wait(1.1);
+  EXPECT_EQ(received, sent);
+  EXPECT_FALSE(FileExists(inbox));
 }
 
 TEST_F(RemoteFeatures, SettingsAndConfigurationComeFromTheServer) {

@@ -8,6 +8,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/json_record.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/saved_files.h"
 #include "support/bench/bench.h"
 #include "support/bench/other_users_file.h"
 
@@ -34,6 +35,18 @@ TEST_F(Reading, AFileThatCannotBeReadNowIsLeftAsItIsAndOpeningTheFolderSaysSo) {
   EXPECT_FALSE(FileExists(path + ".damaged"));
   EXPECT_EQ(Preferences().GetInt("KelvorGold_Chips"), 2600);
   EXPECT_NO_THROW(FolderLock(data.Path()));
+}
+
+// A journal holds no progress: the game goes on without it, and says so.
+TEST_F(Reading, AJournalThatCannotBeReadOnlyCostsItsLines) {
+  const std::string journal = data / "analytics.jsonl";
+  ReplaceFile(journal, "{}\n");
+  {
+    const OtherUsersFile locked(journal);
+    EXPECT_NO_THROW(FolderLock(data.Path()));
+  }
+  EXPECT_EQ(log.Count("Cannot read " + journal + ": Permission denied. The game goes on without it"), 1);
+  EXPECT_EQ(ReadFile(journal), "{}\n");
 }
 
 // A whole number however it is written; any other kind of value makes the file damaged, and the rest of it is
@@ -101,16 +114,39 @@ TEST(JsonRecords, ReadAWholeNumberHoweverItIsWritten) {
     EXPECT_THROW(read(written), JsonError) << written;
 }
 
+// Whatever was read is kept: each copy under a name of its own, and what could not be read moved whole.
 TEST_F(Reading, EveryCopySetAsideIsKept) {
   const std::string path = data / "x.settings";
   for (const char* damage : {"first", "second", "third"}) {
     ReplaceFile(path, damage);
-    EXPECT_TRUE(SetAside(path, damage));
+    Use<SavedFiles>().SetAside(path, damage, damage);
   }
+  ReplaceFile(path, "unread");
+  Use<SavedFiles>().SetAside(path, std::nullopt, "unread");
   EXPECT_FALSE(FileExists(path));
   EXPECT_EQ(ReadFile(path + ".damaged"), "first");
   EXPECT_EQ(ReadFile(path + ".2.damaged"), "second");
   EXPECT_EQ(ReadFile(path + ".3.damaged"), "third");
+  EXPECT_EQ(ReadFile(path + ".4.damaged"), "unread");
+}
+
+// On a full disk the damaged file waits for its copy: it is never replaced while the copy is only in memory.
+TEST_F(Reading, ADamagedFileStaysUntilItsCopyIsSaved) {
+  const std::string path = data / "x.settings";
+  ReplaceFile(path, "damaged");
+  bool full = true;
+  Use<SavedFiles>().UseDisk({.put = [&](const std::string& file, const std::string* content) {
+    if (full && file.ends_with(".damaged")) throw std::system_error(ENOSPC, std::generic_category(), file);
+    content ? ReplaceFile(file, *content) : RemoveFile(file);
+  }});
+  Use<SavedFiles>().SetAside(path, "damaged", "not JSON");
+  EXPECT_FALSE(Use<SavedFiles>().Exists(path));
+  EXPECT_EQ(ReadFile(path), "damaged");
+  full = false;
+  app.Wait(SavedFiles::kRetrySeconds + 1);
+  EXPECT_FALSE(FileExists(path));
+  EXPECT_EQ(ReadFile(path + ".damaged"), "damaged");
+  EXPECT_FALSE(Use<SavedFiles>().Waiting());
 }
 
 // Sparse, so that it costs no disk.

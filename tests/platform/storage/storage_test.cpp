@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <future>
@@ -91,6 +93,9 @@ TEST_F(Storage, OnlyOneGameHoldsADataFolder) {
   {
     const FolderLock first(data / "new/folder");
     EXPECT_THROW(FolderLock(data / "new/folder"), std::runtime_error);
+    // The folder itself is held.
+    fs::remove(data / "new/folder/lock");
+    EXPECT_THROW(FolderLock(data / "new/folder"), std::runtime_error);
   }
   EXPECT_NO_THROW(FolderLock(data / "new/folder"));
 }
@@ -133,13 +138,13 @@ TEST_F(Storage, ASaveThatFailsWaitsAndIsWrittenByTheNextSaveARetryOrTheQuit) {
   const std::string b = data / "b.json";
   files.Write(a, "old");
   fs::create_directory(a + ".new");
-  EXPECT_FALSE(files.Write(a, "new"));
-  EXPECT_FALSE(files.Write(a, "newer"));
+  files.Write(a, "new");
+  files.Write(a, "newer");
   EXPECT_EQ(ReadFile(a), "old");
   EXPECT_EQ(files.Read(a), "newer");
   EXPECT_EQ(files.FailedRuns(), 1);
   fs::remove(a + ".new");
-  EXPECT_TRUE(files.Write(b, "b"));
+  files.Write(b, "b");
   EXPECT_EQ(ReadFile(a), "newer");
   EXPECT_FALSE(files.Waiting());
 
@@ -162,7 +167,8 @@ TEST_F(Storage, ASaveThatFailsWaitsAndIsWrittenByTheNextSaveARetryOrTheQuit) {
 
   fs::remove(b);
   fs::create_directories(b + "/inside");
-  EXPECT_FALSE(files.Write(b, "kept"));
+  files.Write(b, "kept");
+  EXPECT_EQ(files.FailedRuns(), 4);
   EXPECT_FALSE(fs::exists(b + ".new")) << "a failed save leaves its draft behind";
   fs::remove_all(b);
   app.engine().Quit();
@@ -204,29 +210,52 @@ TEST_F(Storage, NoSaveOrLockFollowsALink) {
 // The disk as a test wants it: what it was asked, in order, and a failure where `refuse` names the file.
 struct FakeDisk {
   SavedFiles::Disk Use() {
-    return [this](const std::string& path, const std::string* content) {
-      asked.push_back(fs::path(path).filename().string() + "=" + (content ? *content : "removed"));
-      if (refuse.contains(fs::path(path).filename().string())) {
-        errno = ENOSPC;
-        throw std::system_error(errno, std::generic_category(), "Cannot write " + path + ".new");
-      }
-      if (content) {
-        ReplaceFile(path, *content);
-      } else {
-        RemoveFile(path);
-      }
-    };
+    return {.put = [this](const std::string& path, const std::string* content) { Put(path, content); },
+            .append =
+                [this](const std::string& path, std::string_view line, std::size_t mostBytes) {
+                  Ask(fs::path(path).filename().string() + "+" + std::string(line));
+                  AppendToJournal(path, line, mostBytes);
+                },
+            .syncFolder =
+                [this](const std::string& folder) {
+                  Ask("sync");
+                  SyncFolder(folder);
+                }};
   }
+  void Put(const std::string& path, const std::string* content) {
+    Ask(fs::path(path).filename().string() + "=" + (content ? *content : "removed"));
+    if (refuse.contains(fs::path(path).filename().string())) {
+      errno = ENOSPC;
+      throw std::system_error(errno, std::generic_category(), "Cannot write " + path + ".new");
+    }
+    if (content) {
+      ReplaceFile(path, *content);
+    } else {
+      RemoveFile(path);
+    }
+  }
+  void Ask(std::string what) {
+    if (!askedForSyncs && what == "sync") return;
+    const std::scoped_lock lock(mutex);
+    asked.push_back(std::move(what));
+  }
+  std::vector<std::string> Asked() {
+    const std::scoped_lock lock(mutex);
+    return asked;
+  }
+  std::mutex mutex;
   std::vector<std::string> asked;
   std::set<std::string> refuse;
+  bool askedForSyncs = false;
 };
 
 TEST_F(Storage, WhatWaitsCountsAsPresentAndARemovalStaysThroughTheRetriesAndTheQuit) {
   SavedFiles& files = Use<SavedFiles>();
-  FakeDisk disk{.refuse = {"a.json"}};
+  FakeDisk disk;
+  disk.refuse = {"a.json"};
   files.UseDisk(disk.Use());
   const std::string a = data / "a.json";
-  EXPECT_FALSE(files.Write(a, "first"));
+  files.Write(a, "first");
   EXPECT_FALSE(fs::exists(a));
   EXPECT_TRUE(files.Exists(a));
   EXPECT_EQ(files.Read(a), "first");
@@ -245,7 +274,8 @@ TEST_F(Storage, WhatWaitsCountsAsPresentAndARemovalStaysThroughTheRetriesAndTheQ
 // A disk that stays full is tried ever less often, and only the files that wait are written again.
 TEST_F(Storage, RetriesBackOffAndTheQuitNamesWhatItCouldNotSave) {
   SavedFiles& files = Use<SavedFiles>();
-  FakeDisk disk{.refuse = {"a.json"}};
+  FakeDisk disk;
+  disk.refuse = {"a.json"};
   files.UseDisk(disk.Use());
   files.Write(data / "a.json", "a");
   files.Write(data / "b.json", "b");
@@ -264,22 +294,36 @@ TEST_F(Storage, RetriesBackOffAndTheQuitNamesWhatItCouldNotSave) {
   EXPECT_EQ(ReadFile(data / "b.json"), "b");
 }
 
-// The writer on its own thread, with its first write held until the test lets it go on.
+// The writer on its own thread, with the first write or line that `held` picks held until the test lets it
+// go on.
 struct HeldWriter {
-  explicit HeldWriter(SavedFiles& files) {
-    files.UseDisk([this, real = disk.Use()](const std::string& path, const std::string* content) {
-      if (std::exchange(first, false)) {
-        entered.set_value();
-        released.wait();
-      }
-      real(path, content);
-    });
+  explicit HeldWriter(SavedFiles& files, std::function<bool(const std::string& what)> held = {})
+      : held(held ? std::move(held) : [](const std::string&) { return true; }) {
+    SavedFiles::Disk real = disk.Use();
+    files.UseDisk({.put =
+                       [this, real](const std::string& path, const std::string* content) {
+                         Hold(fs::path(path).filename().string());
+                         real.put(path, content);
+                       },
+                   .append =
+                       [this, real](const std::string& path, std::string_view line, std::size_t mostBytes) {
+                         Hold(std::string(line));
+                         real.append(path, line, mostBytes);
+                       },
+                   .syncFolder = real.syncFolder});
     files.WriteOnThread();
+  }
+  void Hold(const std::string& what) {
+    if (!first || !held(what)) return;
+    first = false;
+    entered.set_value();
+    released.wait();
   }
   void WaitUntilHeld() { entered.get_future().wait(); }
   void Release() { release.set_value(); }
 
   FakeDisk disk;
+  std::function<bool(const std::string&)> held;
   bool first = true;
   std::promise<void> entered;
   std::promise<void> release;
@@ -302,27 +346,189 @@ TEST_F(Storage, OnItsThreadTheWriterKeepsNoFrameWaitingAndWritesEachFileInOrder)
   EXPECT_FALSE(files.Exists(data / "b.json"));
   writer.Release();
   files.Flush();
-  EXPECT_EQ(writer.disk.asked, (std::vector<std::string>{"a.json=1", "a.json=3", "b.json=removed"}));
+  EXPECT_EQ(writer.disk.Asked(), (std::vector<std::string>{"a.json=1", "a.json=3", "b.json=removed"}));
   EXPECT_EQ(ReadFile(a), "3");
   EXPECT_FALSE(files.Waiting());
 }
 
-// A journal's lines go to the writer too, so no frame waits on them either: they land after what the writer
-// is busy with, in order, and a journal that is full starts anew beside its older lines.
-TEST_F(Storage, JournalLinesWaitForTheWriterAndLandInOrder) {
+// Files and journal lines take their turns in the order they were asked, whatever their names, and a file
+// saved again while it waits keeps its place. The folder is synced once a batch, after its renames.
+TEST_F(Storage, TheWriterTakesFilesAndLinesInTheOrderTheyCameAndSyncsTheFolderAfterEachBatch) {
   SavedFiles& files = Use<SavedFiles>();
   HeldWriter writer(files);
-  files.Write(data / "a.json", "1");
-  writer.WaitUntilHeld();
+  writer.disk.askedForSyncs = true;
   const std::string journal = data / "events.jsonl";
-  files.Append(journal, "one\n", 10);
-  files.Append(journal, "two\n", 10);
-  files.Append(journal, "three\n", 10);
-  EXPECT_FALSE(FileExists(journal));
+  files.Write(data / "z.json", "1");
+  writer.WaitUntilHeld();
+  files.Write(data / "b.json", "b");
+  files.Append(journal, "one\n", 100);
+  files.Write(data / "a.json", "a");
+  files.Write(data / "b.json", "b2");
+  files.Append(journal, "two\n", 100);
   writer.Release();
   files.Flush();
-  EXPECT_EQ(ReadFile(journal), "three\n");
-  EXPECT_EQ(ReadFile(journal + ".1"), "one\ntwo\n");
+  EXPECT_EQ(writer.disk.Asked(),
+            (std::vector<std::string>{"z.json=1", "sync", "b.json=b2", "events.jsonl+one\n", "a.json=a",
+                                      "events.jsonl+two\n", "sync"}));
+  EXPECT_EQ(ReadFile(journal), "one\ntwo\n");
+}
+
+// A journal's lines go to the writer too, so no frame waits on them either, and a flush waits for them.
+TEST_F(Storage, AJournalLineReachesTheDiskByItselfAndAFlushWaitsForEveryLine) {
+  SavedFiles& files = Use<SavedFiles>();
+  const std::string journal = data / "events.jsonl";
+  {
+    std::promise<void> written;
+    files.UseDisk({.append = [&](const std::string& path, std::string_view line, std::size_t mostBytes) {
+      AppendToJournal(path, line, mostBytes);
+      written.set_value();
+    }});
+    files.WriteOnThread();
+    files.Append(journal, "alone\n", 100);
+    ASSERT_EQ(written.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready)
+        << "a line with no file beside it stays off the disk";
+    files.Flush();
+  }
+  // Held at the last line, so that nothing else waits.
+  HeldWriter writer(files, [](const std::string& what) { return what == "two\n"; });
+  files.Append(journal, "one\n", 100);
+  files.Append(journal, "two\n", 100);
+  writer.WaitUntilHeld();
+  auto flushed = std::async(std::launch::async, [&] {
+    files.Flush();
+    return ReadFile(journal);
+  });
+  // Whatever it waits on, a flush that does not wait for the line being written is back by then.
+  EXPECT_EQ(flushed.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+  writer.Release();
+  EXPECT_EQ(flushed.get(), "alone\none\ntwo\n");
+}
+
+// A line that would bring a journal to its bound turns it over first, so it stays below the bound. A line
+// that cannot be written whole, as on a full disk, leaves the journal as it was, and so does a journal that
+// cannot be turned over.
+TEST_F(Storage, AJournalStaysBelowItsBoundAndAFailedLineLeavesItAsItWas) {
+  const std::string journal = data / "events.jsonl";
+  const std::string older = journal + ".1";
+  AppendToJournal(journal, "12345\n", 10);
+  AppendToJournal(journal, "12\n", 10);
+  EXPECT_EQ(ReadFile(journal), "12345\n12\n");
+  AppendToJournal(journal, "x\n", 10);
+  EXPECT_EQ(ReadFile(journal), "x\n") << "9 bytes and 2 more would pass the bound";
+  EXPECT_EQ(ReadFile(older), "12345\n12\n");
+  AppendToJournal(journal, "1234567\n", 10);
+  EXPECT_EQ(ReadFile(journal), "1234567\n") << "2 bytes and 8 more reach the bound";
+  EXPECT_THROW(AppendToJournal(journal, "123456789\n", 10), std::runtime_error);
+  EXPECT_EQ(ReadFile(journal), "1234567\n");
+
+  // Files longer than the limit cannot grow: the disk is full for them.
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit full{.rlim_cur = 12, .rlim_max = limit.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &full);
+  EXPECT_THROW(AppendToFile(journal, "abcdefgh\n"), std::system_error);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  EXPECT_EQ(ReadFile(journal), "1234567\n") << "a part of the line stays";
+
+  fs::remove(older);
+  fs::create_directories(older + "/inside");
+  EXPECT_THROW(AppendToJournal(journal, "12\n", 10), std::system_error);
+  EXPECT_EQ(ReadFile(journal), "1234567\n");
+}
+
+// A journal line that fails is lost with one warning for the run, and the next one lands on a line of its
+// own.
+TEST_F(Storage, AJournalThatCannotBeWrittenLosesItsLinesWithOneWarning) {
+  SavedFiles& files = Use<SavedFiles>();
+  const std::string journal = data / "events.jsonl";
+  files.Append(journal, "one\n", 100);
+  fs::create_directory(journal + ".1");
+  ReplaceFile(journal + ".1/x", "");
+  for (const char* line : {"0123456789\n", "0123456789\n"}) files.Append(journal, line, 12);
+  EXPECT_EQ(log.Count("its lines are lost"), 1);
+  files.Append(journal, "two\n", 100);
+  EXPECT_EQ(ReadFile(journal), "one\ntwo\n");
+}
+
+// A kill after a save's draft is whole and on disk, before its rename: the next start takes the draft, if it
+// is newer than the file, and says so.
+TEST_F(Storage, TheNextStartTakesAWholeNewerDraftThatAKillLeft) {
+  const std::string path = data / "preferences.json";
+  ReplaceFile(path, "{\n\"KelvorGold_Chips\":3500\n}\n");
+  SavedFiles& files = Use<SavedFiles>();
+  std::promise<void> synced;
+  std::promise<void> killed;
+  files.UseDisk({.put = [&](const std::string& file, const std::string* content) {
+    WriteDraft(file, *content);
+    synced.set_value();
+    // The process ends here: nothing more of this save is done.
+    killed.get_future().wait();
+  }});
+  files.WriteOnThread();
+  files.Write(path, "{\n\"KelvorGold_Chips\":4500\n}\n");
+  synced.get_future().wait();
+  EXPECT_EQ(ReadFile(path), "{\n\"KelvorGold_Chips\":3500\n}\n");
+  { const FolderLock nextStart(data.Path()); }
+  killed.set_value();
+  EXPECT_EQ(ReadFile(path), "{\n\"KelvorGold_Chips\":4500\n}\n");
+  EXPECT_FALSE(FileExists(path + ".new"));
+  EXPECT_EQ(log.Count(path + ".new was saved whole when the game last stopped"), 1);
+}
+
+TEST_F(Storage, ADraftCutShortOrOlderThanItsFileIsNotTaken) {
+  const std::string path = data / "x.settings";
+  const std::string saved = R"({"a":1})";
+  const struct {
+    const char* what;
+    std::string draft;
+    bool older;
+  } cases[] = {
+      {"cut short", R"({"a":)", false},
+      {"empty", "", false},
+      {"older", R"({"a":2})", true},
+  };
+  for (const auto& c : cases) {
+    ReplaceFile(path, saved);
+    WriteDraft(path, c.draft);
+    if (c.older) fs::last_write_time(path + ".new", fs::last_write_time(path) - std::chrono::seconds(1));
+    { const FolderLock nextStart(data.Path()); }
+    EXPECT_EQ(ReadFile(path), saved) << c.what;
+  }
+  EXPECT_EQ(log.Count("was saved whole"), 0);
+}
+
+// A value of the wrong kind sets the file aside through the writer: a copy of what was read is kept, and the
+// file itself is never gone, nor a good one moved away.
+TEST_F(Storage, AFileSetAsideIsCopiedInItsTurnAndNeverLeavesAMomentWithoutIt) {
+  const std::string path = data / "preferences.json";
+  const std::string damaged = "{\n\"chips\":\"3400\",\n\"name\":\"Ada\"\n}\n";
+  ReplaceFile(path, damaged);
+  SavedFiles& files = Use<SavedFiles>();
+  std::vector<std::string> missing;
+  FakeDisk disk;
+  files.UseDisk({.put = [&](const std::string& file, const std::string* content) {
+    if (!FileExists(path)) missing.push_back(fs::path(file).filename().string());
+    disk.Put(file, content);
+  }});
+  Preferences preferences;
+  preferences.SetInt("level", 2);
+  preferences.Save();
+  EXPECT_EQ(preferences.GetInt("chips", 3000), 3000);
+  EXPECT_EQ(preferences.GetString("name"), "Ada");
+  app.Step();
+  EXPECT_THAT(missing, testing::IsEmpty());
+  EXPECT_TRUE(FileExists(path));
+  const std::string good = "{\n\"level\":2,\n\"name\":\"Ada\"\n}\n";
+  EXPECT_EQ(disk.Asked(),
+            (std::vector<std::string>{"preferences.json=" + good.substr(0, 0) +
+                                          "{\n\"chips\":\"3400\",\n\"level\":2,\n\"name\":\"Ada\"\n}\n",
+                                      "preferences.json.damaged={\n\"chips\":\"3400\",\n\"level\":2,\n"
+                                      "\"name\":\"Ada\"\n}\n",
+                                      "preferences.json=" + good}));
+  EXPECT_EQ(ReadFile(path), good);
+  EXPECT_EQ(files.SetAsideFiles(),
+            (std::vector<std::pair<std::string, std::string>>{{path, path + ".damaged"}}));
 }
 
 }  // namespace

@@ -44,10 +44,10 @@ struct QuitScreen {
 // said to be a loss.
 TEST_F(QuitSaving, AFailedSaveIsWrittenWhenThePlayerTriesAgainOrNamedAsLost) {
   bool full = true;
-  Use<SavedFiles>().UseDisk([&full](const std::string& path, const std::string* content) {
+  Use<SavedFiles>().UseDisk({.put = [&full](const std::string& path, const std::string* content) {
     if (full) throw std::system_error(ENOSPC, std::generic_category(), "Cannot write " + path + ".new");
     ReplaceFile(path, *content);
-  });
+  }});
   for (const bool tryAgain : {true, false}) {
     SCOPED_TRACE(tryAgain ? "tried again" : "quit without saving");
     full = true;
@@ -73,10 +73,10 @@ TEST_F(QuitSaving, AFailedSaveIsWrittenWhenThePlayerTriesAgainOrNamedAsLost) {
 TEST_F(QuitSaving, ASlowSaveIsShownAndItsWaitHasABound) {
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
-  Use<SavedFiles>().UseDisk([released](const std::string& path, const std::string* content) {
+  Use<SavedFiles>().UseDisk({.put = [released](const std::string& path, const std::string* content) {
     released.wait();
     ReplaceFile(path, *content);
-  });
+  }});
   Use<SavedFiles>().WriteOnThread();
   Use<SavedFiles>().Write(data / "slow.json", "3500");
 

@@ -57,23 +57,20 @@ class RecordCheck {
 
 void WriteSavedMatch(const std::string& path, const std::shared_ptr<IGameData>& record,
                      const nrbf::Subtypes& classes) {
-  if (Use<SavedFiles>().Write(path, nrbf::Write(record, classes))) Log::Info("Gamedata Saved");
+  Use<SavedFiles>().Write(path, nrbf::Write(record, classes));
 }
 
 std::shared_ptr<IGameData> ReadSavedMatch(const std::string& path, const nrbf::Subtypes& classes,
                                           const Seats& seats) {
   Log::Info("Trying to read previously saved game data");
-  try {
-    if (const auto bytes = Use<SavedFiles>().Read(path)) {
-      auto record = nrbf::Read<std::shared_ptr<IGameData>>(*bytes, classes);
-      RecordCheck(seats).Run(record.get());
-      Log::Info("Previously saved gamedata found and restored");
-      return record;
-    }
-  } catch (const UnreadableFile&) {
-    throw;
-  } catch (const std::exception& error) {
-    SetAside(path, error.what());
+  const auto record = LoadOrSetAside(path, [&](const std::string& bytes) {
+    auto read = nrbf::Read<std::shared_ptr<IGameData>>(bytes, classes);
+    RecordCheck(seats).Run(read.get());
+    return read;
+  });
+  if (record) {
+    Log::Info("Previously saved gamedata found and restored");
+    return *record;
   }
   Log::Info("No previously saved game data found. It will be a fresh start");
   return nullptr;

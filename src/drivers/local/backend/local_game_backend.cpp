@@ -20,15 +20,8 @@ struct Refusal : std::runtime_error {
 };
 
 Accounts Load(const std::string& path) {
-  try {
-    if (const std::optional<std::string> json = Use<SavedFiles>().Read(path))
-      return FromJson<Accounts>(*json);
-  } catch (const UnreadableFile&) {
-    throw;
-  } catch (const std::runtime_error& error) {
-    if (!SetAside(path, error.what())) throw;
-  }
-  return {};
+  return LoadOrSetAside(path, [](const std::string& json) { return FromJson<Accounts>(json); })
+      .value_or(Accounts{});
 }
 
 Account* FindBySocialId(std::vector<Account>& players, const std::string& socialId) {

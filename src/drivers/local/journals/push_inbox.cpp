@@ -1,5 +1,7 @@
 #include "drivers/local/journals/push_inbox.h"
 
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 
 #include "drivers/local/courier.h"
@@ -7,6 +9,7 @@
 #include "platform/engine/core/log.h"
 #include "platform/engine/time/clock.h"
 #include "platform/storage/files.h"
+#include "platform/storage/saved_files.h"
 
 namespace kelvor {
 namespace {
@@ -32,21 +35,32 @@ void PushInbox::Pump() {
   if (OnMessageReceived.HasListeners()) DeliverInbox();
 }
 
+// The inbox is taken aside before it is read, so that a line added meanwhile goes to a new inbox and waits
+// for the next look. What was taken and not yet delivered when the game last stopped is delivered first.
 void PushInbox::DeliverInbox() {
   const std::string path = DataFile("push_inbox.jsonl");
+  const std::string taken = DataFile("push_inbox.taken.jsonl");
   std::optional<std::string> inbox;
   try {
-    inbox = ReadFile(path, Journal::kMostBytes);
+    if (!FileExists(taken)) {
+      if (!FileExists(path)) return;
+      if (std::rename(path.c_str(), taken.c_str()) != 0) {
+        if (errno != ENOENT) Log::Error("Cannot take {} aside: {}", path, std::strerror(errno));
+        return;
+      }
+    }
+    inbox = LoadOrSetAside(taken, [](const std::string& text) { return text; });
     if (!inbox) return;
-    RemoveFile(path);
+    RemoveFile(taken);
   } catch (const UnreadableFile& error) {
     // Left for a later look.
-    Log::Error(error.what());
+    if (!std::exchange(toldUnreadable_, true)) Log::Error(error.what());
     return;
   } catch (const std::runtime_error& error) {
-    SetAside(path, error.what());
+    Log::Error(error.what());
     return;
   }
+  toldUnreadable_ = false;
   std::istringstream lines(*inbox);
   for (std::string line; std::getline(lines, line);) {
     auto message = ParseMessage(line);

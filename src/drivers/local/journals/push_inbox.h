@@ -1,5 +1,6 @@
 // Push messages from a file: each line of "push_inbox.jsonl" in the data folder, such as
-// {"from": "news", "data": {"updatepopup": "false"}}, is delivered once and the file is then removed.
+// {"from": "news", "data": {"updatepopup": "false"}}, is delivered once: the file is taken aside as
+// "push_inbox.taken.jsonl", read, and then removed.
 #pragma once
 
 #include "drivers/local/journals/journal.h"
@@ -16,6 +17,7 @@ class PushInbox final : public PushMessaging {
 
   double nextLook_ = kSecondsBetweenLooks;
   bool tokenSent_ = false;
+  bool toldUnreadable_ = false;
   Journal delivered_{"push.jsonl"};
   SharedOwner owner_;
 };
