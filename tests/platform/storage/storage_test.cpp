@@ -394,14 +394,11 @@ TEST_F(Storage, AJournalLineReachesTheDiskByItselfAndAFlushWaitsForEveryLine) {
   files.Append(journal, "one\n", 100);
   files.Append(journal, "two\n", 100);
   writer.WaitUntilHeld();
-  auto flushed = std::async(std::launch::async, [&] {
-    files.Flush();
-    return ReadFile(journal);
-  });
-  // Whatever it waits on, a flush that does not wait for the line being written is back by then.
-  EXPECT_EQ(flushed.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+  // With nothing queued, only the line being written is left to wait for: a flush is not done while it is.
+  EXPECT_FALSE(files.Flush(std::chrono::milliseconds(0))) << "a flush passes over the line being written";
   writer.Release();
-  EXPECT_EQ(flushed.get(), "alone\none\ntwo\n");
+  files.Flush();
+  EXPECT_EQ(ReadFile(journal), "alone\none\ntwo\n");
 }
 
 // A line that would bring a journal to its bound turns it over first, so it stays below the bound. A line
