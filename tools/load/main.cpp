@@ -14,8 +14,8 @@
 #include "echo_run.h"
 #include "load_run.h"
 #include "search_flood.h"
-#include "strangers.h"
 #include "server/web/file_limit.h"
+#include "strangers.h"
 
 namespace {
 
@@ -194,9 +194,10 @@ void MeasureMeetings(const Options& options, const rooms::Address& address) {
       : strangers.kind == load::StrangerKind::Cycle
           ? "beside a stranger who leaves each room of the match as somebody enters and makes the next"
           : fmt::format("beside a stranger who holds {} rooms of the match", strangers.held);
-  fmt::print("{} searchers, one every {:.2f} s, {} to an address, {}{}\n", strangers.searchers,
-             strangers.interval, strangers.searchersPerAddress, beside,
-             strangers.kind != load::StrangerKind::None && strangers.searchesFirst ? ", searching first" : "");
+  fmt::print(
+      "{} searchers, one every {:.2f} s, {} to an address, {}{}\n", strangers.searchers, strangers.interval,
+      strangers.searchersPerAddress, beside,
+      strangers.kind != load::StrangerKind::None && strangers.searchesFirst ? ", searching first" : "");
   fmt::print("met another searcher: {} ({:.0f} %); a bot: {}; failed: {}\n", meetings.met,
              100.0 * meetings.met / strangers.searchers, meetings.bots, meetings.failed);
 }
@@ -273,8 +274,9 @@ int main(int argc, char** argv) {
   app.add_option("--hold", attack.hold, "The most room connections the attacker holds")
       ->check(CLI::Range(1, 100'000));
   load::StrangerOptions strangers;
-  const std::map<std::string, load::StrangerKind> strangerKinds = {
-      {"none", load::StrangerKind::None}, {"cycle", load::StrangerKind::Cycle}, {"hold", load::StrangerKind::Hold}};
+  const std::map<std::string, load::StrangerKind> strangerKinds = {{"none", load::StrangerKind::None},
+                                                                   {"cycle", load::StrangerKind::Cycle},
+                                                                   {"hold", load::StrangerKind::Hold}};
   auto* stranger =
       app.add_option("--stranger", strangers.kind,
                      "Players search as the game does beside a stranger from another address who leaves each "

@@ -50,7 +50,8 @@ struct Crowd {
 
 class Searcher {
  public:
-  Searcher(Crowd& crowd, asio::ip::address source) : crowd(crowd), link(crowd.loop, source), timer(crowd.loop) {}
+  Searcher(Crowd& crowd, asio::ip::address source)
+      : crowd(crowd), link(crowd.loop, source), timer(crowd.loop) {}
 
   void Start(Clock::duration after) {
     timer.expires_after(after);
@@ -67,7 +68,8 @@ class Searcher {
 
   void On(const wire::Welcome&) { Tick(); }
   void On(const wire::Refused& refused) {
-    if (refused.request == wire::Create::kOp && ++creationRefusals >= kMostCreationRefusals) End(Outcome::Failed);
+    if (refused.request == wire::Create::kOp && ++creationRefusals >= kMostCreationRefusals)
+      End(Outcome::Failed);
     if (refused.request == wire::Create::kOp) creating = false;
   }
   void On(const wire::Joined& joined) {
@@ -123,7 +125,7 @@ class Searcher {
 
   void End(Outcome outcome) {
     if (std::exchange(ended, true)) return;
-    ++(outcome == Outcome::Met ? crowd.meetings.met
+    ++(outcome == Outcome::Met   ? crowd.meetings.met
        : outcome == Outcome::Bot ? crowd.meetings.bots
                                  : crowd.meetings.failed);
     --crowd.pending;
@@ -172,7 +174,8 @@ class StrangerRoom {
   void On(const wire::Joined& joined) {
     members = static_cast<int>(joined.members.size());
     if (!joined.created) return Leave();  // Somebody else's room: it looks again a little later.
-    if (options.searchesFirst && !Cycles()) After(kStrangerRenewal, [this] {
+    if (options.searchesFirst && !Cycles())
+      After(kStrangerRenewal, [this] {
         if (members == 1) Leave();
       });
   }
@@ -220,20 +223,25 @@ Meetings MeetBesideStranger(const rooms::Address& server, const StrangerOptions&
   Crowd crowd;
   crowd.server = ResolveLoopback(crowd.loop, server);
   std::list<StrangerRoom> stranger;
-  const int rooms = options.kind == StrangerKind::None ? 0 : options.kind == StrangerKind::Cycle ? 1 : options.held;
+  const int rooms = options.kind == StrangerKind::None    ? 0
+                    : options.kind == StrangerKind::Cycle ? 1
+                                                          : options.held;
   for (int i = 0; i < rooms; ++i) stranger.emplace_back(crowd, options).Start();
   // The stranger is there first.
   crowd.loop.run_for(std::chrono::seconds(1));
+  crowd.loop.restart();  // Without a stranger it ran out of work, and stopped.
 
   std::list<Searcher> searchers;
   for (int i = 0; i < options.searchers; ++i) {
-    const auto start = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.interval * i));
+    const auto start =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.interval * i));
     searchers.emplace_back(crowd, LoopbackSource(i / options.searchersPerAddress)).Start(start);
   }
   crowd.pending = options.searchers;
-  const Clock::time_point giveUp =
-      Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.interval * options.searchers)) +
-      kLongestRun;
+  const Clock::time_point giveUp = Clock::now() +
+                                   std::chrono::duration_cast<Clock::duration>(
+                                       std::chrono::duration<double>(options.interval * options.searchers)) +
+                                   kLongestRun;
   while (crowd.pending > 0 && Clock::now() < giveUp) crowd.loop.run_one_until(giveUp);
   crowd.meetings.failed += crowd.pending;
   return crowd.meetings;

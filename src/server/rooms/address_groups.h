@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "server/rooms/limits.h"
+#include "server/rooms/match_standing.h"
 
 namespace kelvor::server {
 
@@ -47,9 +48,12 @@ struct AddressGroup {
   Time requestClock{};   // Its budget of HTTP requests.
   // The rooms.
   std::size_t rooms = 0;  // Its room connections.
+  MatchStanding match;
 
   // Nothing it spent is still to come back at `now`: forgetting it then loses nothing.
-  bool IsSettled(Time now) const { return connectClock <= now && requestClock <= now; }
+  bool IsSettled(Time now) const {
+    return connectClock <= now && requestClock <= now && match.IsSettled(now);
+  }
 };
 
 class AddressGroups {

@@ -59,6 +59,9 @@ class RoomService {
     std::string nickname;
     std::optional<RoomId> room;
     int actor = 0;
+    // When its last search for rooms of a plugin found none, and the plugin.
+    std::optional<Time> fruitlessSearch;
+    std::string searchedPlugin;
   };
 
   struct HostedRoom {
@@ -66,6 +69,16 @@ class RoomService {
     std::string version;
     std::string plugin;
     std::optional<Time> deadline;  // As entered in `deadlines`.
+
+    // A room with a plugin is the game's, and its maker's group answers for it.
+    AddressGroups::Member maker;
+    Time madeAt{};
+    bool offered = false;  // To searches; also as counted in its maker's group.
+    bool spoiled = false;
+    bool begun = false;
+    std::optional<Time> fullSince;
+    std::optional<Time> review;          // As entered in `reviews`.
+    std::map<int, Connection*> members;  // By actor.
   };
 
   // Why a request is refused; null when it was served.
@@ -87,6 +100,11 @@ class RoomService {
   void LeaveRoom(Connection& connection);
   // Brings the indexes up to date after anything happened in the room, and removes it when it is empty.
   void Refile(RoomId id);
+  // For a room with a plugin: whether it is still offered, and whether it has been spoiled or begun.
+  void Review(RoomId id, HostedRoom& hosted);
+  // `by` spoiled the room: its group's rooms are offered no longer.
+  void Spoil(HostedRoom& hosted, Connection& by, std::string_view how);
+  void Withdraw(RoomId id, HostedRoom& hosted);
   // Charges the connection for frames it sent or made the server send, and closes it when it is over its
   // budget; false then, when `connection` is gone.
   bool Charge(Connection& connection, Time cost, std::string_view reason, Time now);
@@ -108,6 +126,8 @@ class RoomService {
   std::map<std::uint64_t, Connection*> awaitingHello;  // The oldest first.
   RoomIndex joinable;
   std::set<std::pair<Time, RoomId>> deadlines;
+  std::set<std::pair<Time, RoomId>> reviews;
+  Time clock{};  // The latest time it was told.
 };
 
 }  // namespace kelvor::server

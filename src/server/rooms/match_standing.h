@@ -1,0 +1,42 @@
+// What the players of one address group have lately done with rooms of the match, which decides whether the
+// rooms they make are offered to searches. Many players may share one address, so nothing here turns anybody
+// away: a group in debt only has its rooms left out of the searches for a while, and its players still
+// search, join the rooms of others, play, and get a bot when nobody comes.
+#pragma once
+
+#include <cstdint>
+#include <set>
+
+#include "server/rooms/limits.h"
+
+namespace kelvor::server {
+
+// A count that forgets one every kForgiveTime after its last change, down to nothing.
+class FadingCount {
+ public:
+  int Value(Time now) const;
+  // Within 0 and `most`.
+  void Add(int delta, int most, Time now);
+
+ private:
+  int count = 0;
+  Time since{};
+};
+
+struct MatchStanding {
+  // Rooms of the match that its players spoiled: left before the start while somebody else was inside, or
+  // kept full without starting.
+  FadingCount debt;
+  // Matches that its players began with players of other groups.
+  FadingCount credit;
+  // Its rooms that were offered to searches and still wait for their match to begin.
+  std::set<std::uint64_t> waiting;
+
+  bool MayOffer(Time now) const {
+    return debt.Value(now) == 0 &&
+           waiting.size() < kOfferedRoomsPerGroup + static_cast<std::size_t>(credit.Value(now));
+  }
+  bool IsSettled(Time now) const { return waiting.empty() && debt.Value(now) == 0 && credit.Value(now) == 0; }
+};
+
+}  // namespace kelvor::server
