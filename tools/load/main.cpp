@@ -198,6 +198,7 @@ void MeasureMeetings(const Options& options, const rooms::Address& address) {
       "{} searchers, one every {:.2f} s, {} to an address, {}{}\n", strangers.searchers, strangers.interval,
       strangers.searchersPerAddress, beside,
       strangers.kind != load::StrangerKind::None && strangers.searchesFirst ? ", searching first" : "");
+  if (strangers.searchers == 0) return;
   fmt::print("met another searcher: {} ({:.0f} %); a bot: {}; failed: {}\n", meetings.met,
              100.0 * meetings.met / strangers.searchers, meetings.bots, meetings.failed);
 }
@@ -283,7 +284,11 @@ int main(int argc, char** argv) {
                      "room of the match as somebody enters (cycle) or holds rooms of it (hold); prints how "
                      "many met")
           ->transform(CLI::CheckedTransformer(strangerKinds));
-  app.add_option("--searchers", strangers.searchers, "Players who search")->check(CLI::Range(1, 10'000));
+  app.add_option("--searchers", strangers.searchers,
+                 "Players who search; with none, the stranger goes on for --seconds beside the players of "
+                 "the game")
+      ->check(CLI::Range(0, 10'000));
+  app.add_option("--version", strangers.version, "The version that the stranger and the searchers say");
   app.add_option("--interval", strangers.interval, "Seconds between one searcher's start and the next")
       ->check(CLI::Range(0.01, 60.0));
   app.add_option("--searchers-per-address", strangers.searchersPerAddress)->check(CLI::Range(1, 10'000));
@@ -292,6 +297,7 @@ int main(int argc, char** argv) {
                "The stranger searches before it makes each room, as the game does");
   CLI11_PARSE(app, argc, argv);
   if (kind->count()) options.attack = attack;
+  strangers.seconds = options.seconds;
   if (stranger->count()) options.strangers = strangers;
 
   try {

@@ -50,8 +50,8 @@ struct Crowd {
 
 class Searcher {
  public:
-  Searcher(Crowd& crowd, asio::ip::address source)
-      : crowd(crowd), link(crowd.loop, source), timer(crowd.loop) {}
+  Searcher(Crowd& crowd, asio::ip::address source, std::string version)
+      : crowd(crowd), link(crowd.loop, source), timer(crowd.loop), version(std::move(version)) {}
 
   void Start(Clock::duration after) {
     timer.expires_after(after);
@@ -59,7 +59,7 @@ class Searcher {
       link.Open(crowd.server, [this](const wire::Reply& reply) {
         std::visit([this](const auto& message) { On(message); }, reply);
       });
-      link.Send(wire::Hello{std::string(kVersion), kSearcherName});
+      link.Send(wire::Hello{version, kSearcherName});
     });
   }
 
@@ -136,6 +136,7 @@ class Searcher {
   Crowd& crowd;
   Link link;
   asio::steady_timer timer;
+  std::string version;
   int ticks = 0;
   int createdAtTick = 0;
   int creationRefusals = 0;
@@ -160,7 +161,7 @@ class StrangerRoom {
     link.Open(crowd.server, [this](const wire::Reply& reply) {
       std::visit([this](const auto& message) { On(message); }, reply);
     });
-    link.Send(wire::Hello{std::string(kVersion), "stranger"});
+    link.Send(wire::Hello{options.version, "stranger"});
   }
 
  private:
@@ -235,9 +236,11 @@ Meetings MeetBesideStranger(const rooms::Address& server, const StrangerOptions&
   for (int i = 0; i < options.searchers; ++i) {
     const auto start =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.interval * i));
-    searchers.emplace_back(crowd, LoopbackSource(i / options.searchersPerAddress)).Start(start);
+    searchers.emplace_back(crowd, LoopbackSource(i / options.searchersPerAddress), options.version).Start(start);
   }
   crowd.pending = options.searchers;
+  if (options.searchers == 0)
+    crowd.loop.run_for(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.seconds)));
   const Clock::time_point giveUp = Clock::now() +
                                    std::chrono::duration_cast<Clock::duration>(
                                        std::chrono::duration<double>(options.interval * options.searchers)) +

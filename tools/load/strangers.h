@@ -3,6 +3,8 @@
 // never starts them. It counts how many of the players met another of them.
 #pragma once
 
+#include <string>
+
 namespace kelvor::rooms {
 struct Address;
 }
@@ -20,6 +22,8 @@ struct StrangerOptions {
   // The stranger searches before it makes each room, as the game does, and a holding one makes its rooms
   // anew while they are young.
   bool searchesFirst = false;
+  std::string version = "load";  // That every connection says, so that they meet, and may meet a game.
+  double seconds = 0;            // Without searchers: how long the stranger goes on, for players elsewhere.
 };
 
 struct Meetings {

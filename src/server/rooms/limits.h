@@ -47,10 +47,11 @@ inline constexpr int kAddressRequestBurst = 400;
 // Rooms of the match, which the game makes only once its search has found none, and which wait some 6 s for
 // an opponent before they take a bot and close; the match begins some 8 s after the room is full. A room of
 // the match is offered to searches only if its maker's last search, for that plugin, found nothing within
-// kFreshSearch before, and only for kOfferTime after it was made, a few of one group at once.
+// kFreshSearch before, and only for kOfferTime after it was made, a few of one group waiting for a player at
+// once.
 inline constexpr Time kFreshSearch = std::chrono::seconds(10);
 inline constexpr Time kOfferTime = std::chrono::seconds(15);
-inline constexpr std::size_t kOfferedRoomsPerGroup = 2;
+inline constexpr std::size_t kOfferedRoomsPerGroup = 3;
 // A room of the match that is left before its start while others are inside, or that stays full this long
 // without starting, puts its group in debt: none of its rooms is offered until that is forgiven, one room
 // each kForgiveTime, or each match that its players begin with players of other groups.

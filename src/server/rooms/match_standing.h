@@ -29,14 +29,15 @@ struct MatchStanding {
   FadingCount debt;
   // Matches that its players began with players of other groups.
   FadingCount credit;
-  // Its rooms that were offered to searches and still wait for their match to begin.
-  std::set<std::uint64_t> waiting;
+  // Its rooms that are offered to searches, and how many of them still wait for a player.
+  std::set<std::uint64_t> offered;
+  std::size_t waiting = 0;
 
   bool MayOffer(Time now) const {
     return debt.Value(now) == 0 &&
-           waiting.size() < kOfferedRoomsPerGroup + static_cast<std::size_t>(credit.Value(now));
+           waiting < kOfferedRoomsPerGroup + static_cast<std::size_t>(credit.Value(now));
   }
-  bool IsSettled(Time now) const { return waiting.empty() && debt.Value(now) == 0 && credit.Value(now) == 0; }
+  bool IsSettled(Time now) const { return offered.empty() && debt.Value(now) == 0 && credit.Value(now) == 0; }
 };
 
 }  // namespace kelvor::server

@@ -200,8 +200,11 @@ RoomService::Refusal RoomService::Serve(Connection& from, const wire::Create& op
         searched && from.searchedPlugin == options.plugin && now - *searched <= kFreshSearch;
     hosted.maker = from.group.Again();
     hosted.madeAt = now;
-    hosted.offered = afterSearch && hosted.maker->match.MayOffer(now);
-    if (hosted.offered) hosted.maker->match.waiting.insert(lastRoom);
+    hosted.offered = hosted.waiting = afterSearch && hosted.maker->match.MayOffer(now);
+    if (hosted.offered) {
+      hosted.maker->match.offered.insert(lastRoom);
+      ++hosted.maker->match.waiting;
+    }
   }
   Enter(from, lastRoom);
   return nullptr;
@@ -293,11 +296,16 @@ void RoomService::Review(RoomId id, HostedRoom& hosted) {
       (*group)->match.credit.Add(1, kMostCredit, clock);
     }
   }
-  const bool waits = !empty && room.AwaitsStart();
-  if (!waits) hosted.maker->match.waiting.erase(id);
-  if (hosted.offered && (!waits || clock >= hosted.madeAt + kOfferTime)) Withdraw(id, hosted);
+  const bool awaitsStart = !empty && room.AwaitsStart();
+  const bool full = std::ssize(room.Members()) >= room.MaxPlayers() && awaitsStart;
+  // Players behind one address fill each other's rooms at once, so only a room still waiting for a player
+  // counts against its group.
+  if (hosted.waiting && (!awaitsStart || full)) {
+    hosted.waiting = false;
+    --hosted.maker->match.waiting;
+  }
+  if (hosted.offered && (!awaitsStart || clock >= hosted.madeAt + kOfferTime)) Withdraw(id, hosted);
 
-  const bool full = std::ssize(room.Members()) >= room.MaxPlayers() && room.AwaitsStart();
   hosted.fullSince = full ? hosted.fullSince.value_or(clock) : std::optional<Time>();
   if (full && !hosted.spoiled && clock >= *hosted.fullSince + kStartTime) {
     if (const auto master = hosted.members.find(room.Master()); master != hosted.members.end())
@@ -321,12 +329,15 @@ void RoomService::Spoil(HostedRoom& hosted, Connection& by, std::string_view how
   MatchStanding& standing = by.group->match;
   standing.debt.Add(1, kMostDebt, clock);
   outlet.record.Write("spoiled " + by.label + ": " + std::string(how), clock);
-  for (const RoomId id : standing.waiting) Withdraw(id, rooms.at(id));
+  for (const RoomId id : std::set(standing.offered)) Withdraw(id, rooms.at(id));
 }
 
-// For good: it still counts among its group's waiting rooms until its match begins or it empties.
+// For good.
 void RoomService::Withdraw(RoomId id, HostedRoom& hosted) {
+  MatchStanding& standing = hosted.maker->match;
   hosted.offered = false;
+  standing.offered.erase(id);
+  if (std::exchange(hosted.waiting, false)) --standing.waiting;
   joinable.Remove(id);
 }
 

@@ -73,7 +73,8 @@ class RoomService {
     // A room with a plugin is the game's, and its maker's group answers for it.
     AddressGroups::Member maker;
     Time madeAt{};
-    bool offered = false;  // To searches; also as counted in its maker's group.
+    bool offered = false;  // To searches; as its maker's group has it.
+    bool waiting = false;  // Counted among its group's offered rooms that wait for a player.
     bool spoiled = false;
     bool begun = false;
     std::optional<Time> fullSince;

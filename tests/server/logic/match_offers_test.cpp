@@ -30,6 +30,12 @@ struct Offers : Bench {
     const auto* joined = std::get_if<wire::Joined>(&*reply);
     return joined ? joined->room : "";
   }
+  // Every room that searchers land in, one after the other, until one is refused.
+  std::vector<std::string> FoundAll() {
+    std::vector<std::string> found;
+    for (std::string room; found.size() < 20 && !(room = Found()).empty();) found.push_back(room);
+    return found;
+  }
   void Raise(TestPeer& member, EventCodes code, std::string content) {
     Send(member, wire::Raise{static_cast<unsigned char>(code), {std::move(content)}});
   }
@@ -84,26 +90,26 @@ TEST(MatchOffers, OnlyARoomMadeJustAfterAFruitlessSearchForItsPluginIsOfferedAnd
   EXPECT_EQ(bench.Found(), "room-4") << "room-3 is past its time";
 }
 
-TEST(MatchOffers, AGroupHasAFewRoomsOfferedAtOnceAndOneMoreForEachMatchBegunWithAnotherGroup) {
+TEST(MatchOffers, AGroupHasAFewRoomsWaitingForAPlayerAtOnceAndOneMoreForEachMatchBegunWithAnotherGroup) {
   Offers bench;
+  const auto make = [&](int rooms) {
+    for (int i = 0; i < rooms; ++i) bench.Maker("10.0.0.1");
+  };
   TestPeer& first = bench.Maker("10.0.0.1");
-  bench.Maker("10.0.0.1");
-  bench.Maker("10.0.0.1");  // room-3: one too many.
-  bench.Maker("10.0.0.2");  // Another group's: room-4.
+  make(3);                  // room-4 is one too many.
+  bench.Maker("10.0.0.2");  // Another group's: room-5.
   TestPeer& guest = bench.Greet("", "1", "10.0.0.5");
   EXPECT_EQ(bench.FoundBy(guest), "room-1");
-  EXPECT_EQ(bench.Found(), "room-2");
-  EXPECT_EQ(bench.Found(), "room-4");
-  EXPECT_EQ(bench.Found(), "");
+  EXPECT_EQ(bench.FoundAll(), (std::vector<std::string>{"room-2", "room-3", "room-5"}));
 
-  // The first room's match begins with a player of another group: its group may offer one more.
+  // A full room no longer counts, since players of one address fill each other's rooms.
+  make(4);
+  EXPECT_EQ(bench.FoundAll(), (std::vector<std::string>{"room-6", "room-7", "room-8"}));
+
+  // The first room's match begins with a player of another group: its group may have one more waiting.
   bench.Start(first, guest);
-  bench.Maker("10.0.0.1");
-  bench.Maker("10.0.0.1");
-  bench.Maker("10.0.0.1");
-  EXPECT_EQ(bench.Found(), "room-5");
-  EXPECT_EQ(bench.Found(), "room-6");
-  EXPECT_EQ(bench.Found(), "") << "room-7 is one more than its credit allows";
+  make(5);
+  EXPECT_EQ(bench.FoundAll(), (std::vector<std::string>{"room-10", "room-11", "room-12", "room-13"}));
   EXPECT_THAT(bench.Spoils(), IsEmpty());
 }
 
@@ -151,9 +157,7 @@ TEST(MatchOffers, ARoomSpoiledBeforeItsStartTakesTheRoomsOfTheSpoilersGroupOutOf
     // before.
     bench.Maker(c.debtor);
     bench.Maker("10.0.0.2");
-    std::vector<std::string> found;
-    for (std::string room; found.size() < 5 && !(room = bench.Found()).empty();) found.push_back(room);
-    EXPECT_EQ(found, c.offeredThen);
+    EXPECT_EQ(bench.FoundAll(), c.offeredThen);
     // A player of that group still searches, plays and makes rooms: nothing is refused it.
     TestPeer& neighbour = bench.Greet("", "1", c.debtor);
     bench.Maker("10.0.0.3");
