@@ -236,11 +236,13 @@ Meetings MeetBesideStranger(const rooms::Address& server, const StrangerOptions&
   for (int i = 0; i < options.searchers; ++i) {
     const auto start =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.interval * i));
-    searchers.emplace_back(crowd, LoopbackSource(i / options.searchersPerAddress), options.version).Start(start);
+    searchers.emplace_back(crowd, LoopbackSource(i / options.searchersPerAddress), options.version)
+        .Start(start);
   }
   crowd.pending = options.searchers;
   if (options.searchers == 0)
-    crowd.loop.run_for(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.seconds)));
+    crowd.loop.run_for(
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.seconds)));
   const Clock::time_point giveUp = Clock::now() +
                                    std::chrono::duration_cast<Clock::duration>(
                                        std::chrono::duration<double>(options.interval * options.searchers)) +

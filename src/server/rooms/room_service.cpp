@@ -316,7 +316,8 @@ void RoomService::Review(RoomId id, HostedRoom& hosted) {
   if (hosted.offered) review = hosted.madeAt + kOfferTime;
   if (hosted.fullSince && !hosted.spoiled)
     review = std::min(review.value_or(Time::max()), *hosted.fullSince + kStartTime);
-  if (empty) review.reset();
+  // A time already past would come round again at once; whatever was due has been done.
+  if (empty || (review && *review <= clock)) review.reset();
   if (review != hosted.review) {
     if (hosted.review) reviews.erase({*hosted.review, id});
     if (review) reviews.insert({*review, id});
@@ -328,7 +329,7 @@ void RoomService::Spoil(HostedRoom& hosted, Connection& by, std::string_view how
   hosted.spoiled = true;
   MatchStanding& standing = by.group->match;
   standing.debt.Add(1, kMostDebt, clock);
-  outlet.record.Write("spoiled " + by.label + ": " + std::string(how), clock);
+  outlet.record.WriteNotable("spoiled " + by.label + ": " + std::string(how), clock);
   for (const RoomId id : std::set(standing.offered)) Withdraw(id, rooms.at(id));
 }
 

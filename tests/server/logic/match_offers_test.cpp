@@ -150,6 +150,9 @@ TEST(MatchOffers, ARoomSpoiledBeforeItsStartTakesTheRoomsOfTheSpoilersGroupOutOf
     bench.Maker("10.0.0.1");  // room-2, offered too.
     TestPeer& guest = bench.Greet("", "1", "10.0.0.5");
     ASSERT_EQ(bench.FoundBy(guest), "room-1");
+    // The record's line survives a flood of others.
+    for (int i = 0; i < 2 * kRecordLinesPerSecond; ++i)
+      bench.Send(bench.Greet(), wire::JoinRandom{{{"gId", "none"}}, 2, kMatchPluginName});
     c.spoil(bench, maker, guest);
     EXPECT_THAT(bench.Spoils(), ElementsAre(c.line));
 
