@@ -286,14 +286,16 @@ void RoomService::Review(RoomId id, HostedRoom& hosted) {
     hosted.begun = true;
     // A match with players of other groups is what honest players have, and no stranger can play alone.
     std::vector<AddressGroups::Member*> groupsIn;
-    for (const auto& [actor, connection] : hosted.members) {
-      if (std::ranges::none_of(groupsIn, [&](auto* seen) { return seen->Key() == connection->group.Key(); }))
-        groupsIn.push_back(&connection->group);
+    for (const auto& member : hosted.members) {
+      AddressGroups::Member& group = member.second->group;
+      if (std::ranges::none_of(groupsIn, [&](auto* seen) { return seen->Key() == group.Key(); }))
+        groupsIn.push_back(&group);
     }
-    for (AddressGroups::Member* group : groupsIn) {
-      if (groupsIn.size() < 2) break;
-      (*group)->match.debt.Add(-1, kMostDebt, clock);
-      (*group)->match.credit.Add(1, kMostCredit, clock);
+    if (groupsIn.size() > 1) {
+      for (AddressGroups::Member* group : groupsIn) {
+        (*group)->match.debt.Add(-1, kMostDebt, clock);
+        (*group)->match.credit.Add(1, kMostCredit, clock);
+      }
     }
   }
   const bool awaitsStart = !empty && room.AwaitsStart();
