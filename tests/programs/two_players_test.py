@@ -75,7 +75,7 @@ def until_both_show(apps, target, meanwhile=lambda app: None):
     raise AssertionError(f"{target} never showed")
 
 
-def play(ada, ben):
+def meet(ada, ben):
     apps = (ada, ben)
     for app in apps:
         app.log_in()
@@ -84,6 +84,11 @@ def play(ada, ben):
     until_both_show(apps, "opponent name")
     until_both_show(apps, "hand 0")
     assert [app.text("opponent name") for app in apps] == ["Ben", "Ada"]
+
+
+def play(ada, ben):
+    apps = (ada, ben)
+    meet(ada, ben)
     (adas_own, adas_opponent), (bens_own, bens_opponent) = ada.faces(), ben.faces()
     assert alike(adas_own, bens_opponent) and alike(bens_own, adas_opponent) and not alike(adas_own, bens_own)
 
@@ -97,14 +102,30 @@ def play(ada, ben):
     print(f"Ada {first}, Ben {second}; chips {gains}")
 
 
-with contextlib.ExitStack() as stack:
-    command = [BIN / "kelvor-server", "--listen", "127.0.0.1:0", "--seed", "1"]
-    server = stack.enter_context(subprocess.Popen(command, stdout=subprocess.PIPE, text=True))
-    stack.callback(server.terminate)
-    address = server.stdout.readline().split()[-1]
-    players = []
-    for seed, name in enumerate(("Ada", "Ben"), 1):
-        folder = stack.enter_context(tempfile.TemporaryDirectory())
-        players.append(stack.enter_context(App(folder, name, "--seed", str(seed), "--server", address, "--speed", str(SPEED))))
-    play(*players)
-print("players: 1 passed, 0 failed")
+def run(stranger=None):
+    """A whole match; or, beside a stranger who makes rooms of the match by hand and leaves each as somebody
+    enters (cycle) or holds ten (hold), the two meet at the table all the same."""
+    with contextlib.ExitStack() as stack:
+        command = [BIN / "kelvor-server", "--listen", "127.0.0.1:0", "--seed", "1"]
+        server = stack.enter_context(subprocess.Popen(command, stdout=subprocess.PIPE, text=True))
+        stack.callback(server.terminate)
+        address = server.stdout.readline().split()[-1]
+        if stranger:
+            version = subprocess.check_output([BIN / "kelvor-drive", "--version"], text=True).split()[-1]
+            command = [BIN / "kelvor-load", "--server", address, "--stranger", stranger, "--searchers", "0",
+                       "--seconds", "600", "--version", version]
+            load = stack.enter_context(subprocess.Popen(command, stdout=subprocess.DEVNULL))
+            stack.callback(load.terminate)
+        players = []
+        for seed, name in enumerate(("Ada", "Ben"), 1):
+            folder = stack.enter_context(tempfile.TemporaryDirectory())
+            players.append(stack.enter_context(App(folder, name, "--seed", str(seed), "--server", address, "--speed", str(SPEED))))
+        (meet if stranger else play)(*players)
+        if stranger:
+            print(f"Ada and Ben met beside a stranger who does {stranger}")
+
+
+run()
+run("cycle")
+run("hold")
+print("players: 3 passed, 0 failed")

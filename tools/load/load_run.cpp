@@ -22,7 +22,8 @@ using Seconds = std::chrono::duration<double>;
 constexpr int kSeats = 2;
 constexpr int kEventsPerMove = 1 + kSeats;  // MOVE, and a MOVE_END from each.
 constexpr std::size_t kMatchesGatheringAtOnce = 64;
-constexpr std::size_t kMatchesAtOneAddress = 16;
+// No more than the rooms of the match that one address may have offered at once.
+constexpr std::size_t kMatchesAtOneAddress = 2;
 constexpr auto kGatherTimeout = std::chrono::seconds(30);
 
 }  // namespace
@@ -57,7 +58,12 @@ class LoadRun::Player {
  private:
   void On(const wire::Welcome&) { Meet(); }
   void On(const wire::Left&) { Meet(); }
-  void On(const wire::Refused& refused) { throw std::runtime_error(refused.request + ": " + refused.reason); }
+  // The host's own search, which finds nothing, lets its room be offered to its guest's.
+  void On(const wire::Refused& refused) {
+    if (seat != 0 || refused.request != wire::JoinRandom::kOp)
+      throw std::runtime_error(refused.request + ": " + refused.reason);
+    Send(wire::Create{kSeats, {{"gId", matchId}}, {"gId"}, kMatchPluginName});
+  }
   void On(const auto&) {}
 
   void On(const wire::Joined& joined) {
@@ -118,7 +124,7 @@ class LoadRun::Player {
     free = true;
     if (!partner->free) return;
     free = partner->free = false;
-    (seat == 0 ? this : partner)->Send(wire::Create{kSeats, {{"gId", matchId}}, {"gId"}, kMatchPluginName});
+    (seat == 0 ? this : partner)->Send(wire::JoinRandom{{{"gId", matchId}}, kSeats, kMatchPluginName});
   }
 
   void Raise(EventCodes code, std::string content) {

@@ -15,6 +15,7 @@
 #include "load_run.h"
 #include "search_flood.h"
 #include "server/web/file_limit.h"
+#include "strangers.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ struct Options {
   int echoMembers = 0;
   bool bareRelay = false;
   std::optional<load::AttackOptions> attack;
+  std::optional<load::StrangerOptions> strangers;
 };
 
 void MeasureSearches(const Options& options, const rooms::Address& address) {
@@ -184,12 +186,30 @@ void MeasureAttack(const Options& options, const rooms::Address& address) {
              beside.serverCpuSeconds / beside.seconds, alone.serverCpuSeconds / alone.seconds);
 }
 
+void MeasureMeetings(const Options& options, const rooms::Address& address) {
+  const load::StrangerOptions& strangers = *options.strangers;
+  const load::Meetings meetings = load::MeetBesideStranger(address, strangers);
+  const std::string beside =
+      strangers.kind == load::StrangerKind::None ? "alone"
+      : strangers.kind == load::StrangerKind::Cycle
+          ? "beside a stranger who leaves each room of the match as somebody enters and makes the next"
+          : fmt::format("beside a stranger who holds {} rooms of the match", strangers.held);
+  fmt::print(
+      "{} searchers, one every {:.2f} s, {} to an address, {}{}\n", strangers.searchers, strangers.interval,
+      strangers.searchersPerAddress, beside,
+      strangers.kind != load::StrangerKind::None && strangers.searchesFirst ? ", searching first" : "");
+  if (strangers.searchers == 0) return;
+  fmt::print("met another searcher: {} ({:.0f} %); a bot: {}; failed: {}\n", meetings.met,
+             100.0 * meetings.met / strangers.searchers, meetings.bots, meetings.failed);
+}
+
 void Measure(const Options& options) {
   const auto address = rooms::Address::Parse(options.server);
   if (!address) throw std::runtime_error("--server must be HOST:PORT");
   if (options.search.rooms) return MeasureSearches(options, *address);
   if (options.echoMembers) return MeasureEchoes(options, *address);
   if (options.attack) return MeasureAttack(options, *address);
+  if (options.strangers) return MeasureMeetings(options, *address);
   const Usage atStart = UsageOf(options.serverPid);
   if (options.serverPid) std::this_thread::sleep_for(kIdleWatch);
   const Usage idle = UsageOf(options.serverPid);
@@ -254,8 +274,31 @@ int main(int argc, char** argv) {
                "The attacker opens connections and asks no faster than the server lets one address");
   app.add_option("--hold", attack.hold, "The most room connections the attacker holds")
       ->check(CLI::Range(1, 100'000));
+  load::StrangerOptions strangers;
+  const std::map<std::string, load::StrangerKind> strangerKinds = {{"none", load::StrangerKind::None},
+                                                                   {"cycle", load::StrangerKind::Cycle},
+                                                                   {"hold", load::StrangerKind::Hold}};
+  auto* stranger =
+      app.add_option("--stranger", strangers.kind,
+                     "Players search as the game does beside a stranger from another address who leaves each "
+                     "room of the match as somebody enters (cycle) or holds rooms of it (hold); prints how "
+                     "many met")
+          ->transform(CLI::CheckedTransformer(strangerKinds));
+  app.add_option("--searchers", strangers.searchers,
+                 "Players who search; with none, the stranger goes on for --seconds beside the players of "
+                 "the game")
+      ->check(CLI::Range(0, 10'000));
+  app.add_option("--version", strangers.version, "The version that the stranger and the searchers say");
+  app.add_option("--interval", strangers.interval, "Seconds between one searcher's start and the next")
+      ->check(CLI::Range(0.01, 60.0));
+  app.add_option("--searchers-per-address", strangers.searchersPerAddress)->check(CLI::Range(1, 10'000));
+  app.add_option("--held", strangers.held, "Rooms the holding stranger keeps")->check(CLI::Range(1, 1000));
+  app.add_flag("--stranger-searches", strangers.searchesFirst,
+               "The stranger searches before it makes each room, as the game does");
   CLI11_PARSE(app, argc, argv);
   if (kind->count()) options.attack = attack;
+  strangers.seconds = options.seconds;
+  if (stranger->count()) options.strangers = strangers;
 
   try {
     server::RaiseFileLimit();

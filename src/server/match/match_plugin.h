@@ -20,6 +20,7 @@ class MatchPlugin final : public Plugin {
   std::optional<Time> Deadline() const override { return deadline; }
   void OnDeadline(Time now) override;
   bool AdmitsMembers() const override { return phase == Phase::Gathering || phase == Phase::Starting; }
+  bool HasBegun() const override { return table.has_value(); }
   // Members count their seats from the master, so it must stay until the deal has fixed them.
   bool AllowsNewMaster() const override { return phase != Phase::Starting; }
 

@@ -44,6 +44,23 @@ inline constexpr int kRequestBurst = 50;
 inline constexpr int kAddressRequestsPerSecond = 100;
 inline constexpr int kAddressRequestBurst = 400;
 
+// Rooms of the match, which the game makes only once its search has found none, and which wait some 6 s for
+// an opponent before they take a bot and close; the match begins some 8 s after the room is full. A room of
+// the match is offered to searches only if its maker's last search, for that plugin, found nothing within
+// kFreshSearch before, and only for kOfferTime after it was made, a few of one group waiting for a player at
+// once.
+inline constexpr Time kFreshSearch = std::chrono::seconds(10);
+inline constexpr Time kOfferTime = std::chrono::seconds(15);
+inline constexpr std::size_t kOfferedRoomsPerGroup = 3;
+// A room of the match that is left before its start while others are inside, or that stays full this long
+// without starting, puts its group in debt: none of its rooms is offered until that is forgiven, one room
+// each kForgiveTime, or each match that its players begin with players of other groups.
+inline constexpr Time kStartTime = std::chrono::seconds(20);
+inline constexpr Time kForgiveTime = std::chrono::seconds(60);
+inline constexpr int kMostDebt = 10;
+// Each such match also lets the group keep one more room offered at once, for as long.
+inline constexpr int kMostCredit = 16;
+
 // A steady rate with room for bursts: each use moves `clock` on by its cost from now or from where it stood,
 // whichever is later, and it may run at most `burst` ahead of now. A use that would take it further is
 // refused, and costs nothing.

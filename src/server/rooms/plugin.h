@@ -27,6 +27,8 @@ class Plugin {
   virtual void OnDeadline(Time now) = 0;
 
   virtual bool AdmitsMembers() const = 0;
+  // Whether the room's game has begun, as when a match has been dealt.
+  virtual bool HasBegun() const = 0;
   virtual bool AllowsNewMaster() const = 0;
 };
 

@@ -28,6 +28,16 @@ void Record::Write(std::string_view line, Time now) {
   }
 }
 
+void Record::WriteNotable(std::string_view line, Time now) {
+  if (now >= secondStart + kSecond) StartSecond(now);
+  if (notable < kRecordLinesPerSecond) {
+    ++notable;
+    sink(line);
+  } else {
+    ++held;
+  }
+}
+
 std::optional<Time> Record::NextDeadline() const {
   if (held == 0) return std::nullopt;
   return secondStart + kSecond;
@@ -40,7 +50,7 @@ void Record::Advance(Time now) {
 void Record::StartSecond(Time now) {
   SumUp();
   secondStart = now;
-  written = 0;
+  written = notable = 0;
 }
 
 void Record::SumUp() {

@@ -24,6 +24,9 @@ class Record {
   ~Record();
 
   void Write(std::string_view line, Time now);
+  // A line that a flood of others must not crowd out, such as one that names who spoiled a room of the match.
+  // Such lines have a budget of their own.
+  void WriteNotable(std::string_view line, Time now);
 
   // When the lines held back should be summed up.
   std::optional<Time> NextDeadline() const;
@@ -36,6 +39,7 @@ class Record {
   Sink sink;
   Time secondStart = Time::min();
   int written = 0;
+  int notable = 0;
   std::uint64_t held = 0;
 };
 

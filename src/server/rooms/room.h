@@ -33,6 +33,9 @@ class Room {
   const std::vector<rooms::Member>& Members() const { return members; }
   // Whether a random join may bring somebody here.
   bool IsJoinable() const;
+  // Whether its plugin's game is still to begin, and takes members for it.
+  bool AwaitsStart() const { return plugin && plugin->AdmitsMembers(); }
+  bool HasBegun() const { return plugin && plugin->HasBegun(); }
   // The properties that a random join can ask for: those listed at the start that are set.
   const rooms::Properties& Listed() const { return listedProperties; }
 

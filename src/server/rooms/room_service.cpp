@@ -34,36 +34,36 @@ RoomService::RoomService(PluginFactory plugins, std::size_t maxConnections, Reco
       maxConnections(maxConnections),
       maxPerAddress(maxPerAddress) {}
 
-void RoomService::Open(Peer& peer, std::string_view address, Time now) {
+void RoomService::Open(Peer& peer, const GroupKey& group, std::string_view address, Time now) {
+  clock = std::max(clock, now);
   std::string label = "#" + std::to_string(++lastConnection) + " " + std::string(address);
-  // The address without its port: "[::1]:80" has its own colons inside the brackets.
-  std::string host(address.substr(0, address.rfind(':')));
-  const auto others = perAddress.find(host);
-  const std::size_t fromHost = others == perAddress.end() ? 0 : others->second;
+  AddressGroups::Member member = groups.Join(group, now);
   const char* refusal = connections.size() >= maxConnections ? "the server is full"
-                        : fromHost >= maxPerAddress          ? "too many connections from its address"
+                        : member->rooms >= maxPerAddress     ? "too many connections from its address"
                                                              : nullptr;
   if (refusal) {
     outlet.record.Write("closed " + label + ": " + refusal, now);
     return peer.Close(refusal);
   }
-  ++perAddress[host];
+  ++member->rooms;
   Connection& connection = connections[&peer];
   connection = {.peer = &peer,
                 .number = lastConnection,
                 .label = std::move(label),
-                .host = std::move(host),
+                .group = std::move(member),
                 .openedAt = now,
                 .rateClock = now};
   awaitingHello[connection.number] = &connection;
 }
 
 void RoomService::CountFrames(Peer& peer, std::size_t frames, Time now) {
+  clock = std::max(clock, now);
   if (const auto found = connections.find(&peer); found != connections.end())
     ChargeFrames(found->second, frames, now);
 }
 
 void RoomService::Receive(Peer& peer, std::string_view frame, Time now) {
+  clock = std::max(clock, now);
   const auto found = connections.find(&peer);
   if (found == connections.end()) return;
   Connection& from = found->second;
@@ -97,6 +97,7 @@ void RoomService::Receive(Peer& peer, std::string_view frame, Time now) {
 }
 
 void RoomService::Dropped(Peer& peer, std::string_view reason, Time now) {
+  clock = std::max(clock, now);
   const auto found = connections.find(&peer);
   if (found == connections.end()) return;
   outlet.record.Write("closed " + found->second.label + ": " + std::string(reason), now);
@@ -108,9 +109,7 @@ void RoomService::Closed(Peer& peer) {
   if (found == connections.end()) return;
   if (found->second.room) LeaveRoom(found->second);
   awaitingHello.erase(found->second.number);
-  if (const auto place = perAddress.find(found->second.host);
-      place != perAddress.end() && --place->second == 0)
-    perAddress.erase(place);
+  --found->second.group->rooms;
   connections.erase(found);
 }
 
@@ -118,18 +117,27 @@ std::optional<Time> RoomService::NextDeadline() const {
   std::optional<Time> next;
   if (!awaitingHello.empty()) next = awaitingHello.begin()->second->openedAt + kHelloTimeout;
   if (!deadlines.empty()) next = std::min(next.value_or(Time::max()), deadlines.begin()->first);
+  if (!reviews.empty()) next = std::min(next.value_or(Time::max()), reviews.begin()->first);
   if (const std::optional<Time> summary = outlet.record.NextDeadline())
     next = std::min(next.value_or(Time::max()), *summary);
   return next;
 }
 
 void RoomService::Advance(Time now) {
+  clock = std::max(clock, now);
+  groups.Advance(now);
   while (!awaitingHello.empty() && awaitingHello.begin()->second->openedAt + kHelloTimeout <= now) {
     Expel(*awaitingHello.begin()->second, "no hello", now);
   }
   while (!deadlines.empty() && deadlines.begin()->first <= now) {
     const RoomId id = deadlines.begin()->second;
     rooms.at(id).room->OnDeadline(now);
+    Refile(id);
+  }
+  while (!reviews.empty() && reviews.begin()->first <= now) {
+    const RoomId id = reviews.begin()->second;
+    reviews.erase(reviews.begin());
+    rooms.at(id).review.reset();
     Refile(id);
   }
   outlet.record.Advance(now);
@@ -158,17 +166,23 @@ RoomService::Refusal RoomService::Serve(Connection& from, const wire::LeaveLobby
   return nullptr;
 }
 
-RoomService::Refusal RoomService::Serve(Connection& from, const wire::JoinRandom& wish, Time) {
+RoomService::Refusal RoomService::Serve(Connection& from, const wire::JoinRandom& wish, Time now) {
   if (from.room) return kInRoom;
   if (!AreWithinBounds(wish.expect)) return kTooManyProperties;
   const RoomIndex::Search search = joinable.Find(from.version, wish, kMaxSearchSteps);
   searchSteps = search.steps;
-  if (!search.found) return search.complete ? "no room matches" : "no room matches among those it looked at";
+  if (!search.found) {
+    if (wish.plugin && !wish.plugin->empty()) {
+      from.fruitlessSearch = now;
+      from.searchedPlugin = *wish.plugin;
+    }
+    return search.complete ? "no room matches" : "no room matches among those it looked at";
+  }
   Enter(from, *search.found);
   return nullptr;
 }
 
-RoomService::Refusal RoomService::Serve(Connection& from, const wire::Create& options, Time) {
+RoomService::Refusal RoomService::Serve(Connection& from, const wire::Create& options, Time now) {
   if (from.room) return kInRoom;
   if (options.maxPlayers < 1 || options.maxPlayers > kMaxRoomSize) return "maxPlayers is out of range";
   if (!AreWithinBounds(options.properties) || !IsListWithinBounds(options.listed)) return kTooManyProperties;
@@ -178,7 +192,20 @@ RoomService::Refusal RoomService::Serve(Connection& from, const wire::Create& op
     if (!plugin) return "no such plugin for a room of this size";
     room->SetPlugin(std::move(plugin));
   }
-  rooms[++lastRoom] = {std::move(room), from.version, options.plugin};
+  HostedRoom& hosted = rooms[++lastRoom] = {std::move(room), from.version, options.plugin};
+  if (!options.plugin.empty()) {
+    // Made as the game makes it, after a search of its own found nothing; and one search makes one room.
+    const std::optional<Time> searched = std::exchange(from.fruitlessSearch, std::nullopt);
+    const bool afterSearch =
+        searched && from.searchedPlugin == options.plugin && now - *searched <= kFreshSearch;
+    hosted.maker = from.group.Again();
+    hosted.madeAt = now;
+    hosted.offered = hosted.waiting = afterSearch && hosted.maker->match.MayOffer(now);
+    if (hosted.offered) {
+      hosted.maker->match.offered.insert(lastRoom);
+      ++hosted.maker->match.waiting;
+    }
+  }
   Enter(from, lastRoom);
   return nullptr;
 }
@@ -217,9 +244,17 @@ Room* RoomService::RoomOf(const Connection& connection) { return rooms.at(*conne
 void RoomService::Enter(Connection& connection, RoomId id) {
   connection.room = id;
   connection.actor = RoomOf(connection)->Add(*connection.peer, connection.nickname, connection.label);
+  HostedRoom& hosted = rooms.at(id);
+  if (!hosted.plugin.empty()) hosted.members[connection.actor] = &connection;
 }
 
 void RoomService::LeaveRoom(Connection& connection) {
+  HostedRoom& hosted = rooms.at(*connection.room);
+  if (!hosted.plugin.empty()) {
+    if (!hosted.spoiled && hosted.room->AwaitsStart() && hosted.room->Members().size() > 1)
+      Spoil(hosted, connection, "left its room of the match before the start, with others inside");
+    hosted.members.erase(connection.actor);
+  }
   RoomOf(connection)->Remove(connection.actor);
   Refile(*connection.room);
   connection.room.reset();
@@ -235,12 +270,78 @@ void RoomService::Refile(RoomId id) {
     if (deadline) deadlines.insert({*deadline, id});
     hosted.deadline = deadline;
   }
-  if (!empty && hosted.room->IsJoinable()) {
+  if (!hosted.plugin.empty()) Review(id, hosted);
+  if (!empty && hosted.room->IsJoinable() && (hosted.plugin.empty() || hosted.offered)) {
     joinable.File(id, hosted.version, hosted.plugin, hosted.room->MaxPlayers(), hosted.room->Listed());
   } else {
     joinable.Remove(id);
   }
   if (empty) rooms.erase(id);
+}
+
+void RoomService::Review(RoomId id, HostedRoom& hosted) {
+  const Room& room = *hosted.room;
+  const bool empty = room.Members().empty();
+  if (!hosted.begun && room.HasBegun()) {
+    hosted.begun = true;
+    // A match with players of other groups is what honest players have, and no stranger can play alone.
+    std::vector<AddressGroups::Member*> groupsIn;
+    for (const auto& member : hosted.members) {
+      AddressGroups::Member& group = member.second->group;
+      if (std::ranges::none_of(groupsIn, [&](auto* seen) { return seen->Key() == group.Key(); }))
+        groupsIn.push_back(&group);
+    }
+    if (groupsIn.size() > 1) {
+      for (AddressGroups::Member* group : groupsIn) {
+        (*group)->match.debt.Add(-1, kMostDebt, clock);
+        (*group)->match.credit.Add(1, kMostCredit, clock);
+      }
+    }
+  }
+  const bool awaitsStart = !empty && room.AwaitsStart();
+  const bool full = std::ssize(room.Members()) >= room.MaxPlayers() && awaitsStart;
+  // Players behind one address fill each other's rooms at once, so only a room still waiting for a player
+  // counts against its group.
+  if (hosted.waiting && (!awaitsStart || full)) {
+    hosted.waiting = false;
+    --hosted.maker->match.waiting;
+  }
+  if (hosted.offered && (!awaitsStart || clock >= hosted.madeAt + kOfferTime)) Withdraw(id, hosted);
+
+  hosted.fullSince = full ? hosted.fullSince.value_or(clock) : std::optional<Time>();
+  if (full && !hosted.spoiled && clock >= *hosted.fullSince + kStartTime) {
+    if (const auto master = hosted.members.find(room.Master()); master != hosted.members.end())
+      Spoil(hosted, *master->second, "kept its full room of the match from starting");
+  }
+
+  std::optional<Time> review;
+  if (hosted.offered) review = hosted.madeAt + kOfferTime;
+  if (hosted.fullSince && !hosted.spoiled)
+    review = std::min(review.value_or(Time::max()), *hosted.fullSince + kStartTime);
+  // A time already past would come round again at once; whatever was due has been done.
+  if (empty || (review && *review <= clock)) review.reset();
+  if (review != hosted.review) {
+    if (hosted.review) reviews.erase({*hosted.review, id});
+    if (review) reviews.insert({*review, id});
+    hosted.review = review;
+  }
+}
+
+void RoomService::Spoil(HostedRoom& hosted, Connection& by, std::string_view how) {
+  hosted.spoiled = true;
+  MatchStanding& standing = by.group->match;
+  standing.debt.Add(1, kMostDebt, clock);
+  outlet.record.WriteNotable("spoiled " + by.label + ": " + std::string(how), clock);
+  for (const RoomId id : std::set(standing.offered)) Withdraw(id, rooms.at(id));
+}
+
+// For good.
+void RoomService::Withdraw(RoomId id, HostedRoom& hosted) {
+  MatchStanding& standing = hosted.maker->match;
+  hosted.offered = false;
+  standing.offered.erase(id);
+  if (std::exchange(hosted.waiting, false)) --standing.waiting;
+  joinable.Remove(id);
 }
 
 bool RoomService::Charge(Connection& connection, Time cost, std::string_view reason, Time now) {

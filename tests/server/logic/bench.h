@@ -5,6 +5,7 @@
 
 #include <deque>
 
+#include "server/logic/group_text.h"
 #include "server/match/match_options.h"
 #include "server/rooms/room_service.h"
 
@@ -33,17 +34,23 @@ struct Bench {
   // The nth peer opened comes from port 1000 + n.
   TestPeer& Open(const std::string& host = "10.0.0.1") {
     TestPeer& peer = peers.emplace_back();
-    service.Open(peer, host + ":" + std::to_string(1000 + peers.size()), now);
+    service.Open(peer, GroupOfText(host), host + ":" + std::to_string(1000 + peers.size()), now);
     return peer;
   }
-  TestPeer& Greet(const std::string& nickname = "", const std::string& version = "1") {
-    TestPeer& peer = Open();
+  TestPeer& Greet(const std::string& nickname = "", const std::string& version = "1",
+                  const std::string& host = "10.0.0.1") {
+    TestPeer& peer = Open(host);
     Send(peer, wire::Hello{version, nickname});
     EXPECT_EQ(peer.Take(), Frames{R"({"op":"welcome"})"});
     return peer;
   }
   void Send(TestPeer& from, const wire::Request& request) {
     service.Receive(from, wire::Encode(request), now);
+  }
+  // As the game makes a room with a plugin: once a search of its own has found none.
+  void MakeRoom(TestPeer& maker, const wire::Create& options) {
+    Send(maker, wire::JoinRandom{{{"nothing", "like it"}}, 0, options.plugin});
+    Send(maker, options);
   }
   Frames Ask(TestPeer& from, const wire::Request& request) {
     from.Take();

@@ -20,9 +20,10 @@ using Place = std::pair<int, int>;
 // A room whose members all sit in it, seat by seat.
 struct Match : Bench {
   Match(int seats, int members, std::uint64_t seed = 1) : Bench(seed), seats(seats), members(members) {
-    Send(Greet(), wire::Create{.maxPlayers = seats, .plugin = kMatchPluginName});
+    MakeRoom(Greet(), wire::Create{.maxPlayers = seats, .plugin = kMatchPluginName});
     for (int i = 1; i < members; ++i) Send(Greet(), wire::JoinRandom{});
     Forget();
+    record.clear();  // The maker's own search, which found nothing.
   }
 
   void Raise(int member, EventCodes code, const std::string& content = "{}") {

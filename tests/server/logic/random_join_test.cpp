@@ -193,7 +193,7 @@ TEST(RandomJoin, ASearchCostsItsSenderInProportionToItsSteps) {
 TEST(RandomJoin, FindsOnlyRoomsOfThePluginItAsksFor) {
   Bench bench;
   const rooms::Properties game{{"gId", "7"}};
-  bench.Send(bench.Greet(), wire::Create{3, game, {"gId"}, kMatchPluginName});
+  bench.MakeRoom(bench.Greet(), wire::Create{3, game, {"gId"}, kMatchPluginName});
   bench.Send(bench.Greet(), wire::Create{3, game, {"gId"}});
   for (const auto& [plugin, found] : std::vector<std::pair<std::optional<std::string>, const char*>>{
            {kMatchPluginName, "room-1"}, {"", "room-2"}, {std::nullopt, "room-1"}, {"Other", nullptr}}) {
@@ -225,7 +225,7 @@ TEST(RandomJoin, RefusesMoreExpectedPropertiesThanARoomMayHave) {
 TEST(RandomJoin, LeavesOutAMatchOnceItStopsAdmittingMembers) {
   Bench bench;
   TestPeer& host = bench.Greet();
-  bench.Send(host, wire::Create{3, {{"gId", "7"}}, {"gId"}, kMatchPluginName});
+  bench.MakeRoom(host, wire::Create{3, {{"gId", "7"}}, {"gId"}, kMatchPluginName});
   bench.Send(host, wire::Raise{static_cast<unsigned char>(EventCodes::START_TIMER), {"{}"}});
   const wire::JoinRandom wish{{{"gId", "7"}}, 3};
   EXPECT_THAT(bench.Ask(bench.Greet(), wish), ElementsAre(HasSubstr("joined")));

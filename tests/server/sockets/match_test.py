@@ -64,9 +64,13 @@ class MatchTest(ServerTest):
     async def test_members_and_bots_play_to_a_full_board(self):
         self.start("--seed", "7", "--bot-delay", "0.001", "--turn-timeout", "3")
         players = []
-        for seats, members, sleeps_at in ((2, 2, None), (2, 1, 3), (3, 2, None), (4, 4, None), (4, 1, None)):
+        rooms = ((2, 2, None), (2, 1, 3), (3, 2, None), (4, 4, None), (4, 1, None))
+        for n, (seats, members, sleeps_at) in enumerate(rooms):
             wish = {"gId": f"{seats}/{members}"}
-            clients = [await self.connect() for _ in range(members)]
+            # Each room from an address of its own, as a group may have only a few rooms waiting at once.
+            clients = [await self.connect(source=loopback(n)) for _ in range(members)]
+            # As the game makes a room of the match: once its own search has found none.
+            await clients[0].ask("joinRandom", "refused", expect=wish, maxPlayers=seats, plugin="KelvorMatch")
             await clients[0].ask("create", "joined", maxPlayers=seats, properties=wish, listed=["gId"],
                                  plugin="KelvorMatch", playerTtl=10)
             for client in clients[1:]:

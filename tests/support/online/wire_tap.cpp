@@ -53,7 +53,11 @@ Puppet::Puppet(server::MemoryServer& server, const std::string& nickname) : link
   link_->Send(Json{{"op", "hello"}, {"version", AppVersion()}, {"nickname", nickname}}.dump());
 }
 
+// As the game makes one: once its own search has found none.
 void Puppet::CreateRoom(int seats, const std::string& plugin) {
+  link_->Send(
+      Json{{"op", "joinRandom"}, {"expect", {{"gId", "1005"}}}, {"maxPlayers", seats}, {"plugin", plugin}}
+          .dump());
   link_->Send(Json{
       {"op", "create"},
       {"maxPlayers", seats},
