@@ -6,9 +6,9 @@
 namespace kelvor::server {
 namespace {
 
-// Standard streams, the loop's own, the listener, a signal's pipe, a file being read, and the connections
+// Standard streams, the loop's own, the listener, a signal's pipe, a file being read, and the few connections
 // being told that they are turned away.
-constexpr std::size_t kOwnDescriptors = 24;
+constexpr std::size_t kOwnDescriptors = 16;
 // HTTP's share, which the rooms cannot take: a quarter, up to this.
 constexpr std::size_t kMostHttpDescriptors = 1024;
 

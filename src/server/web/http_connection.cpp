@@ -21,7 +21,7 @@ constexpr auto kPatience = std::chrono::seconds(10);
 constexpr auto kTurnAwayPatience = std::chrono::seconds(1);
 // Those being told at once without a place of their own; beyond, a connection is closed without a word. The
 // admission keeps descriptors for them.
-constexpr std::size_t kMostTurnedAway = 8;
+constexpr std::size_t kMostTurnedAway = 4;
 constexpr std::size_t kDrainBytes = 1024;
 
 // Tells the far end, in its own protocol, that it is turned away, and when it may try again.

@@ -14,7 +14,7 @@ using testing::IsNull;
 using testing::StrEq;
 
 // 80 sockets besides the server's own, 20 of them HTTP's share.
-constexpr std::size_t kFileLimit = 104;
+constexpr std::size_t kFileLimit = 96;
 
 // A connection as the admission sees it: its pass, and whether it was closed for being quiet.
 struct Connection : QuietHttp {

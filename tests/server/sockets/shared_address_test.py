@@ -35,9 +35,9 @@ class SharedAddressTest(ServerTest):
         self.assertNotIn("127.0.1.6", "\n".join(self.record()))
 
     async def test_when_descriptors_run_short_the_quietest_kept_alive_connections_go_first(self):
-        # 104 sockets, 26 of them HTTP's share: quiet ones from many addresses take them all.
+        # 112 sockets, 28 of them HTTP's share: quiet ones from many addresses take them all.
         self.start(max_files=128)
-        held = [self.kept_alive(loopback(10 + n % 8)) for n in range(104)]
+        held = [self.kept_alive(loopback(10 + n % 8)) for n in range(112)]
         newcomer = await self.connect(source=loopback(30))
         self.assertEqual(await newcomer.ask("joinLobby", "joinedLobby"), {"op": "joinedLobby"})
         self.assertEqual(self.get("/health", source=loopback(31))[0], 200)
