@@ -95,8 +95,6 @@ class AddressGroups {
     AddressGroup* operator->() const { return &entry->second.group; }
     // That of no address when it holds none.
     const GroupKey& Key() const;
-    // Another member of the same group.
-    Member Again() const;
 
     void Leave();
 
