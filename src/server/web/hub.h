@@ -38,6 +38,7 @@ class Hub {
   Routes routes;
   std::size_t httpConnections = 0;
   std::uint64_t lastHttpConnection = 0;
+  std::size_t turnedAway = 0;  // Connections being told that they are, that hold no pass.
   // After all that connections use: they live in its handlers and end with it.
   asio::io_context loop{1};
   KeepAlive keepAlive{loop};
