@@ -87,7 +87,7 @@ void MemoryServer::AdvanceTo(Time time) {
 
 std::unique_ptr<rooms::RoomLink> MemoryServer::Connect() {
   Pipe& pipe = *pipes.emplace_back(std::make_unique<Pipe>(*this, ConnectionsOpened()));
-  if (condition == Condition::Healthy) service.Open(pipe, "in memory", now);
+  if (condition == Condition::Healthy) service.Open(pipe, GroupKey{}, "in memory", now);
   if (condition == Condition::Unreachable) pipe.Close({});
   if (condition == Condition::Rubbish) pipe.Send(std::string(kRubbish));
   return std::make_unique<Link>(shared_from_this(), pipe);

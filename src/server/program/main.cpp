@@ -49,6 +49,16 @@ int main(int argc, char** argv) {
       ->type_name("N")
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
+  app.add_option("--ipv4-group", options.groups.v4,
+                 "Leading bits of an IPv4 address that make the group whose connections share its limits")
+      ->type_name("BITS")
+      ->check(CLI::Range(0, 32))
+      ->capture_default_str();
+  app.add_option("--ipv6-group", options.groups.v6,
+                 "Leading bits of an IPv6 address that make the group whose connections share its limits")
+      ->type_name("BITS")
+      ->check(CLI::Range(0, 128))
+      ->capture_default_str();
   AddSeconds(app, "--bot-delay", options.match.botDelay, "How long a bot thinks");
   AddSeconds(app, "--turn-timeout", options.match.turnTimeout, "How long a member's turn may last");
   CLI11_PARSE(app, argc, argv);

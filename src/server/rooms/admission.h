@@ -4,21 +4,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
-#include <unordered_map>
 
-#include "server/rooms/limits.h"
+#include "server/rooms/address_groups.h"
 
 namespace kelvor::server {
 
 class Admission {
-  struct Host {
-    std::string address;
-    std::size_t http = 0;  // Its connections that are not in the rooms.
-    Time connectClock{};
-    Time requestClock{};
-  };
-
  public:
   // Each open connection holds one. Move-only; ending it gives its place back.
   class Pass {
@@ -30,38 +21,36 @@ class Admission {
 
     // Leaves the HTTP side for the rooms, which count their own connections from each address.
     void ToRooms();
+    // Its address's group, for as long as the connection lasts.
+    const AddressGroups::Member& Group() const { return group; }
 
    private:
     friend class Admission;
     void Release();
 
     Admission* admission = nullptr;
-    Host* host = nullptr;
+    AddressGroups::Member group;
+    bool inHttp = false;
     Time requestClock{};
   };
 
-  // `fileLimit` is the process's open-file limit.
-  explicit Admission(std::size_t fileLimit);
+  // `fileLimit` is the process's open-file limit; `groups` outlives this.
+  Admission(std::size_t fileLimit, AddressGroups& groups);
 
   // The room connections that leave enough descriptors to turn the next ones away, and to serve HTTP.
+  static std::size_t RoomPlacesFor(std::size_t fileLimit);
   std::size_t RoomPlaces() const { return roomPlaces; }
 
-  // A connection from `address` (without its port) may stay, or else this says why it may not.
-  const char* Admit(Pass& pass, const std::string& address, Time now);
+  // A connection from the group `key` may stay, or else this says why it may not.
+  const char* Admit(Pass& pass, const GroupKey& key, Time now);
   // A request of the connection that holds `pass`: null when it is within its budget and its address's.
   const char* Request(Pass& pass, Time now);
 
  private:
-  bool IsIdle(const Host& host) const;
-  void Forget(Host& host);
-  void Sweep();
-
+  AddressGroups& groups;
   std::size_t maxSockets;
   std::size_t roomPlaces;
   std::size_t open = 0;
-  Time lastNow{};
-  std::uint64_t admitted = 0;
-  std::unordered_map<std::string, Host> hosts;
 };
 
 }  // namespace kelvor::server

@@ -34,25 +34,22 @@ RoomService::RoomService(PluginFactory plugins, std::size_t maxConnections, Reco
       maxConnections(maxConnections),
       maxPerAddress(maxPerAddress) {}
 
-void RoomService::Open(Peer& peer, std::string_view address, Time now) {
+void RoomService::Open(Peer& peer, const GroupKey& group, std::string_view address, Time now) {
   std::string label = "#" + std::to_string(++lastConnection) + " " + std::string(address);
-  // The address without its port: "[::1]:80" has its own colons inside the brackets.
-  std::string host(address.substr(0, address.rfind(':')));
-  const auto others = perAddress.find(host);
-  const std::size_t fromHost = others == perAddress.end() ? 0 : others->second;
+  AddressGroups::Member member = groups.Join(group, now);
   const char* refusal = connections.size() >= maxConnections ? "the server is full"
-                        : fromHost >= maxPerAddress          ? "too many connections from its address"
+                        : member->rooms >= maxPerAddress     ? "too many connections from its address"
                                                              : nullptr;
   if (refusal) {
     outlet.record.Write("closed " + label + ": " + refusal, now);
     return peer.Close(refusal);
   }
-  ++perAddress[host];
+  ++member->rooms;
   Connection& connection = connections[&peer];
   connection = {.peer = &peer,
                 .number = lastConnection,
                 .label = std::move(label),
-                .host = std::move(host),
+                .group = std::move(member),
                 .openedAt = now,
                 .rateClock = now};
   awaitingHello[connection.number] = &connection;
@@ -108,9 +105,7 @@ void RoomService::Closed(Peer& peer) {
   if (found == connections.end()) return;
   if (found->second.room) LeaveRoom(found->second);
   awaitingHello.erase(found->second.number);
-  if (const auto place = perAddress.find(found->second.host);
-      place != perAddress.end() && --place->second == 0)
-    perAddress.erase(place);
+  --found->second.group->rooms;
   connections.erase(found);
 }
 
@@ -124,6 +119,7 @@ std::optional<Time> RoomService::NextDeadline() const {
 }
 
 void RoomService::Advance(Time now) {
+  groups.Advance(now);
   while (!awaitingHello.empty() && awaitingHello.begin()->second->openedAt + kHelloTimeout <= now) {
     Expel(*awaitingHello.begin()->second, "no hello", now);
   }

@@ -7,6 +7,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "server/rooms/address_groups.h"
 #include "server/rooms/room.h"
 #include "server/rooms/room_index.h"
 
@@ -19,9 +20,9 @@ class RoomService {
                        std::size_t maxPerAddress = kMaxRoomConnectionsPerAddress);
 
   // `peer` must live until it is closed by the service or handed to Closed or Dropped. Any of these may close
-  // it; calls for a peer that is closed do nothing. `address` names the far end in the record, as HOST:PORT,
-  // and its host shares `maxPerAddress` places.
-  void Open(Peer& peer, std::string_view address, Time now);
+  // it; calls for a peer that is closed do nothing. The connections of one address group share
+  // `maxPerAddress` places; `address` names the far end in the record, as HOST:PORT.
+  void Open(Peer& peer, const GroupKey& group, std::string_view address, Time now);
   void Receive(Peer& peer, std::string_view frame, Time now);
   // Counts frames that carry no message, such as pings and the parts of a message, against the connection's
   // rate.
@@ -38,6 +39,8 @@ class RoomService {
   void Advance(Time now);
 
   std::size_t ConnectionCount() const { return connections.size(); }
+  // What each address group holds and spends, on either side of the server.
+  AddressGroups& Groups() { return groups; }
   std::size_t RoomCount() const { return rooms.size(); }
 
  private:
@@ -47,7 +50,7 @@ class RoomService {
     Peer* peer = nullptr;
     std::uint64_t number = 0;
     std::string label;  // The number and the address, for the record.
-    std::string host;
+    AddressGroups::Member group;
     Time openedAt{};
     // When the frames so far would have been through at the steady rate.
     Time rateClock{};
@@ -90,11 +93,12 @@ class RoomService {
   bool ChargeFrames(Connection& connection, std::size_t frames, Time now);
   void Expel(Connection& connection, std::string_view reason, Time now);
 
+  // Before the connections, which hold its entries.
+  AddressGroups groups;
   PluginFactory plugins;
   RoomOutlet outlet;
   std::size_t maxConnections;
   std::size_t maxPerAddress;
-  std::unordered_map<std::string, std::size_t> perAddress;  // Connections from each host that has any.
   std::uint64_t lastConnection = 0;
   std::size_t searchSteps = 0;  // Those of the last request, for its sender to pay.
   RoomId lastRoom = 0;

@@ -123,7 +123,7 @@ void ServeHttp(Hub& hub, Socket socket) {
   Admission::Pass pass;
   const char* refusal = hub.httpConnections >= kMaxHttpConnections
                             ? "too many connections"
-                            : hub.admission.Admit(pass, address.substr(0, address.rfind(':')), hub.Now());
+                            : hub.admission.Admit(pass, GroupKeyOf(socket, hub.prefixes), hub.Now());
   if (!refusal)
     return std::make_shared<HttpConnection>(hub, std::move(socket), address, std::move(pass))->Read();
   hub.Note("closed " + HttpLabel(hub, address) + ": " + refusal);

@@ -32,8 +32,9 @@ class Hub {
   // A line of the record, at the time it happens.
   void Note(std::string_view line);
 
-  Admission admission;
+  GroupPrefixes prefixes;
   RoomService rooms;
+  Admission admission;
   Routes routes;
   std::size_t httpConnections = 0;
   std::uint64_t lastHttpConnection = 0;
@@ -49,6 +50,8 @@ class Hub {
 
 // The far end's address and port, as the record names it; empty once the socket has lost it.
 std::string AddressOf(const Socket& socket);
+// The far end's address group; that of no address once the socket has lost it.
+GroupKey GroupKeyOf(const Socket& socket, const GroupPrefixes& prefixes);
 
 // Answers the requests of a new connection, unless it is turned away, until it ends or becomes a room
 // connection.

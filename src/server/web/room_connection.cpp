@@ -108,7 +108,7 @@ class RoomConnection final : public Peer,
     // The wait for the handshake is over; the keep-alive takes over from here.
     timer.cancel();
     hub.keepAlive.Heard(*this, Clock::now());
-    hub.rooms.Open(*this, address, hub.Now());
+    hub.rooms.Open(*this, pass.Group().Key(), address, hub.Now());
     hub.Reschedule();
     Read();
   }

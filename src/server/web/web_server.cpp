@@ -18,9 +18,10 @@ constexpr auto kAcceptRetry = std::chrono::milliseconds(100);
 }  // namespace
 
 Hub::Hub(const ServerOptions& options)
-    : admission(FileLimit()),
-      rooms(MatchPlugins(options.match), std::min(kMaxRoomConnections, admission.RoomPlaces()),
+    : prefixes(options.groups),
+      rooms(MatchPlugins(options.match), std::min(kMaxRoomConnections, Admission::RoomPlacesFor(FileLimit())),
             Record::ToStandardError, options.connectionsPerAddress),
+      admission(FileLimit(), rooms.Groups()),
       routes(rooms, options.folders) {}
 
 // An alarm that has become too early is left to ring: that is cheaper than moving it at every move.
@@ -48,6 +49,14 @@ std::string AddressOf(const Socket& socket) {
   if (error) return {};
   const std::string host = far.address().to_string();
   return (far.address().is_v6() ? "[" + host + "]" : host) + ":" + std::to_string(far.port());
+}
+
+GroupKey GroupKeyOf(const Socket& socket, const GroupPrefixes& prefixes) {
+  Error error;
+  const asio::ip::address far = socket.remote_endpoint(error).address();
+  if (error) return {};
+  if (far.is_v4()) return GroupOf(far.to_v4().to_bytes(), prefixes);
+  return GroupOf(far.to_v6().to_bytes(), prefixes);
 }
 
 struct WebServer::Listener {

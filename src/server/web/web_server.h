@@ -6,6 +6,7 @@
 #include "platform/rooms/wire/address.h"
 #include "server/http/routes.h"
 #include "server/match/match_options.h"
+#include "server/rooms/address_groups.h"
 
 namespace kelvor::server {
 
@@ -14,6 +15,7 @@ struct ServerOptions {
   Folders folders;
   MatchOptions match;
   std::size_t connectionsPerAddress = kMaxRoomConnectionsPerAddress;  // Room connections.
+  GroupPrefixes groups;                                               // The addresses that count as one.
 };
 
 class WebServer {

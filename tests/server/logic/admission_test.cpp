@@ -4,6 +4,8 @@
 
 #include <list>
 
+#include "server/logic/group_text.h"
+
 namespace kelvor::server {
 namespace {
 
@@ -15,15 +17,16 @@ using testing::StrEq;
 constexpr std::size_t kFileLimit = 96;
 
 struct Gate {
-  explicit Gate(std::size_t fileLimit = kFileLimit) : admission(fileLimit) {}
+  explicit Gate(std::size_t fileLimit = kFileLimit) : admission(fileLimit, groups) {}
 
   // Null when admitted; the last of `passes` is then its pass.
   const char* Admit(const std::string& address) {
-    const char* refusal = admission.Admit(passes.emplace_back(), address, now);
+    const char* refusal = admission.Admit(passes.emplace_back(), GroupOfText(address), now);
     if (refusal) passes.pop_back();
     return refusal;
   }
 
+  AddressGroups groups;
   Admission admission;
   std::list<Admission::Pass> passes;
   Time now{};
@@ -85,6 +88,19 @@ TEST(Admission, RequestsPayFromTheBudgetsOfTheirConnectionAndOfItsAddress) {
               StrEq("too many requests from its address"));
   ASSERT_THAT(gate.Admit("10.0.0.2"), IsNull());
   EXPECT_THAT(gate.admission.Request(gate.passes.back(), gate.now), IsNull());
+}
+
+// Any IPv6 host has a /64 of its own: its addresses are one, and take no more than one IPv4 address may.
+TEST(Admission, TheAddressesOfOneIpv6NetworkShareItsBounds) {
+  Gate gate(100'000);
+  std::size_t admitted = 0;
+  for (int i = 0; i < 12'800; ++i) {
+    char address[64];
+    std::snprintf(address, sizeof address, "2001:db8:0:7:%x:%x::1", i / 256, i % 256);
+    if (!gate.Admit(address)) ++admitted;
+  }
+  EXPECT_EQ(admitted, kMaxHttpConnectionsPerAddress);
+  EXPECT_THAT(gate.Admit("2001:db8:0:8::1"), IsNull());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <deque>
 
+#include "server/logic/group_text.h"
 #include "server/match/match_options.h"
 #include "server/rooms/room_service.h"
 
@@ -33,7 +34,7 @@ struct Bench {
   // The nth peer opened comes from port 1000 + n.
   TestPeer& Open(const std::string& host = "10.0.0.1") {
     TestPeer& peer = peers.emplace_back();
-    service.Open(peer, host + ":" + std::to_string(1000 + peers.size()), now);
+    service.Open(peer, GroupOfText(host), host + ":" + std::to_string(1000 + peers.size()), now);
     return peer;
   }
   TestPeer& Greet(const std::string& nickname = "", const std::string& version = "1") {

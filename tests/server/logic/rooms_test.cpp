@@ -136,18 +136,22 @@ TEST(Rooms, BoundTheRateTheWaitForHelloAndTheCrowd) {
 
 // Players behind one address share its places, and whatever they take leaves those of every other address.
 TEST(Rooms, OneAddressTakesNoMoreThanItsShareOfThePlaces) {
-  Bench bench(1, /*maxConnections=*/5, /*maxPerAddress=*/2);
+  Bench bench(1, /*maxConnections=*/6, /*maxPerAddress=*/2);
   TestPeer& first = bench.Open();
   bench.Open();
   EXPECT_TRUE(bench.Open().closed);
   EXPECT_FALSE(bench.Open("10.0.0.2").closed);
-  // An address of its own, though it ends with the same digits as a port would.
-  EXPECT_FALSE(bench.Open("[::1]").closed);
-  EXPECT_FALSE(bench.Open("[::1]").closed);
+  // One IPv6 network is one group, however its addresses end; another network is another.
+  EXPECT_FALSE(bench.Open("[2001:db8:0:1::1]").closed);
+  EXPECT_FALSE(bench.Open("[2001:db8:0:1::2:1]").closed);
+  EXPECT_TRUE(bench.Open("[2001:db8:0:1:ffff::1]").closed);
+  EXPECT_FALSE(bench.Open("[2001:db8:0:2::1]").closed);
   bench.service.Closed(first);
   EXPECT_FALSE(bench.Open().closed);
-  EXPECT_EQ(bench.service.ConnectionCount(), 5u);
-  EXPECT_THAT(bench.record, ElementsAre("closed #3 10.0.0.1:1003: too many connections from its address"));
+  EXPECT_EQ(bench.service.ConnectionCount(), 6u);
+  EXPECT_THAT(bench.record,
+              ElementsAre("closed #3 10.0.0.1:1003: too many connections from its address",
+                          "closed #7 [2001:db8:0:1:ffff::1]:1007: too many connections from its address"));
 }
 
 // Reading a message costs the server in proportion to its length, so a long one costs its sender more frames:
