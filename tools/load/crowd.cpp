@@ -114,7 +114,8 @@ struct Crowd::State {
   }
 
   Clock::duration Period() const {
-    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / options.perConnection));
+    return std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1 / options.perConnection));
   }
 
   void Tick(Repeater& repeater) {
@@ -141,7 +142,8 @@ struct Crowd::State {
         [this, &link, &alive, welcomed = false](std::string_view) mutable {
           if (std::exchange(welcomed, true)) return;
           ++ready;
-          Repeat(link, [this] { return message; }, alive);
+          Repeat(
+              link, [this] { return message; }, alive);
         },
         {},
         [this, &alive](const Error&) {
@@ -164,7 +166,12 @@ struct Crowd::State {
           } else if (frame.find(R"("op":"entered")") != std::string_view::npos &&
                      ++entered == options.roomSize - 1) {
             ++ready;
-            Repeat(raiser, [this] { return wire::Encode(wire::Raise{kEventCode, {event, true}}); }, alive);
+            Repeat(
+                raiser,
+                [this] {
+                  return wire::Encode(wire::Raise{kEventCode, {event, true}});
+                },
+                alive);
           }
         },
         {},
@@ -179,7 +186,8 @@ struct Crowd::State {
   void OpenSilent(const std::string& room) {
     Link& link = NewLink(false);
     silent.push_back(&link);
-    link.OpenFrames(server, [](std::string_view) {}, {}, [this](const Error&) { Ended(); });
+    link.OpenFrames(
+        server, [](std::string_view) {}, {}, [this](const Error&) { Ended(); });
     link.Send(wire::Hello{std::string(kVersion), "Silent"});
     link.Send(wire::JoinRandom{{{"hoard", room}}, options.roomSize});
   }

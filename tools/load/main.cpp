@@ -275,8 +275,8 @@ int main(int argc, char** argv) {
   app.add_option("--hold", attack.hold, "The most room connections the attacker holds")
       ->check(CLI::Range(1, 100'000));
   const std::map<std::string, load::MessageShape> messages = {{"numbers", load::MessageShape::Numbers},
-                                                               {"keys", load::MessageShape::Keys},
-                                                               {"text", load::MessageShape::Text}};
+                                                              {"keys", load::MessageShape::Keys},
+                                                              {"text", load::MessageShape::Text}};
   app.add_option("--message", attack.message, "What a flood's messages hold")
       ->transform(CLI::CheckedTransformer(messages));
   app.add_option("--per-connection", attack.perConnection,

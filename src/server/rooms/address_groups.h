@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "server/rooms/limits.h"
+#include "server/rooms/thread_share.h"
 
 namespace kelvor::server {
 
@@ -47,9 +48,14 @@ struct AddressGroup {
   Time requestClock{};   // Its budget of HTTP requests.
   // The rooms.
   std::size_t rooms = 0;  // Its room connections.
+  // The room connections' sockets.
+  ThreadShare thread;           // What they take of the server's thread.
+  std::size_t unreadBytes = 0;  // Their output that their far ends have not read yet.
 
   // Nothing it spent is still to come back at `now`: forgetting it then loses nothing.
-  bool IsSettled(Time now) const { return connectClock <= now && requestClock <= now; }
+  bool IsSettled(Time now) const {
+    return connectClock <= now && requestClock <= now && thread.IsSettled(now) && unreadBytes == 0;
+  }
 };
 
 class AddressGroups {
