@@ -120,14 +120,14 @@ void MeasureAttack(const Options& options, const rooms::Address& address) {
   const load::AttackOptions& attackOptions = *options.attack;
   load::LoadRun run(address, options.matches);
   run.Gather();
+  const double memoryBefore = UsageOf(options.serverPid).residentBytes;
   load::Attack attack(address, attackOptions);
   // The matches play on meanwhile, unmeasured, so that no turn times out and no ping goes unanswered.
   const int held = attack.Gather([&](std::chrono::milliseconds wait) {
     run.Play(std::chrono::duration<double>(wait).count(), options.rate);
   });
   attack.Take();
-  const double memoryBefore = UsageOf(options.serverPid).residentBytes;
-  double memoryMost = memoryBefore;
+  double memoryMost = UsageOf(options.serverPid).residentBytes;
 
   constexpr double kSlice = 0.5;
   load::AttackTally tally;

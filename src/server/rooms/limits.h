@@ -33,7 +33,7 @@ inline constexpr std::size_t kMaxServerUnreadBytes = 512 * 1024 * 1024;
 // kernel's part, comes on top. Past it, and past what its clock may run ahead, its connections are read one
 // at a time, at most once in each interval.
 inline constexpr int kGroupThreadSharePercent = 5;
-inline constexpr Time kGroupThreadBurst = std::chrono::milliseconds(100);
+inline constexpr Time kGroupThreadBurst = std::chrono::seconds(1);
 inline constexpr Time kGroupResumeInterval = std::chrono::milliseconds(1);
 // A group that is slowed again within this time gets no new line in the record.
 inline constexpr Time kSlowedNoteInterval = std::chrono::seconds(10);

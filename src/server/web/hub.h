@@ -53,14 +53,14 @@ class Hub {
   Routes routes;
   std::size_t httpConnections = 0;
   std::uint64_t lastHttpConnection = 0;
-  // After all that connections use: they live in its handlers and end with it.
-  asio::io_context loop{1};
-  KeepAlive keepAlive{loop};
-
   // The output of all room connections that their far ends have not read yet.
   std::size_t unreadBytes = 0;
   // Those room connections whose unread output is long, by its length, the longest last.
   std::set<std::tuple<std::size_t, const AddressGroup*, Backlog*>> backlogs;
+  // After all that connections use: they live in its handlers and end with it.
+  asio::io_context loop{1};
+  KeepAlive keepAlive{loop};
+
   // Closes the reader with the most unread output of `group`, or of the whole server for none.
   void CutOffSlowest(const AddressGroup* group, const char* reason);
 
