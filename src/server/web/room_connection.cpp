@@ -15,7 +15,7 @@ constexpr auto kCloseTimeout = std::chrono::seconds(1);
 constexpr int kKernelSendBytes = 32 * 1024;
 // And megabytes from a sender whose address has taken its share of the thread, whose every packet would then
 // wake the server for nothing: a few of the longest messages are enough.
-constexpr int kKernelReceiveBytes = 64 * 1024;
+constexpr int kKernelReceiveBytes = 16 * 1024;
 constexpr std::size_t kKeptBufferBytes = 2048;
 // The usual event or call: one such frame is kept for the next.
 constexpr std::size_t kKeptFrameBytes = 512;
@@ -123,10 +123,12 @@ class RoomConnection final : public Peer,
 
   void CutOff(const char* reason) override { Fail(reason); }
 
-  // Its turn to read has come again.
+  // Its turn has come again: the message it read is handled, and the next one read.
   void Resume() override {
     const std::shared_ptr<void> self = hub.Unpark(*this);
-    StartRead();
+    const Clock::time_point start = Clock::now();
+    Handle();
+    Spend(Clock::now() - start);
   }
 
   void Close(std::string_view reason) override {
@@ -153,20 +155,24 @@ class RoomConnection final : public Peer,
 
   // Once its group has taken its share of the thread, it waits its turn.
   void Read() {
+    stream.async_read(buffer, [self = shared_from_this()](Error error, std::size_t) { self->OnRead(error); });
+  }
+
+  // Whether the message just read may be handled now. Else it is kept until the connection's turn comes, and
+  // nothing more is read meanwhile: all of a group's connections may have a message arrive at once.
+  bool MayHandle() {
     switch (Group().thread.MayRead(*this, hub.Now())) {
       case ThreadShare::Turn::Now:
-        return StartRead();
+        return true;
       case ThreadShare::Turn::LaterForTheFirstTime:
         hub.Note("slowed " + address.substr(0, address.rfind(':')) +
                  ": its address takes more than its share of the server's time");
         [[fallthrough]];
       case ThreadShare::Turn::Later:
         hub.Park(*this, shared_from_this(), pass.Group());
+        return false;
     }
-  }
-
-  void StartRead() {
-    stream.async_read(buffer, [self = shared_from_this()](Error error, std::size_t) { self->OnRead(error); });
+    return true;
   }
 
   void Spend(Clock::duration spent) {
@@ -195,6 +201,10 @@ class RoomConnection final : public Peer,
       return;
     }
     hub.keepAlive.Heard(*this, Clock::now());
+    if (MayHandle()) Handle();
+  }
+
+  void Handle() {
     ++frames;
     payloadBytes += buffer.size();
     // A binary frame is no message, whatever it holds.
@@ -303,7 +313,7 @@ class RoomConnection final : public Peer,
     // A connection waiting for its turn has no read under way to learn that it ended.
     if (const std::shared_ptr<void> self = hub.Unpark(*this)) {
       Group().thread.Forget(*this);
-      StartRead();
+      Read();
     }
   }
 
