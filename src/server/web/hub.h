@@ -72,7 +72,7 @@ class Hub {
   std::shared_ptr<void> Unpark(ThreadShare::Waiter& waiter);
 
  private:
-  void ResumeSlowed();
+  void WaitForTurns();
 
   Clock::time_point started = Clock::now();
   Timer alarm{loop};

@@ -17,7 +17,7 @@ void Hub::Park(ThreadShare::Waiter& waiter, std::shared_ptr<void> connection,
   parked[&waiter] = std::move(connection);
   if (std::ranges::none_of(slowed, [&](const auto& group) { return &*group == &*member; }))
     slowed.push_back(member.Again());
-  ResumeSlowed();
+  WaitForTurns();
 }
 
 std::shared_ptr<void> Hub::Unpark(ThreadShare::Waiter& waiter) {
@@ -28,23 +28,29 @@ std::shared_ptr<void> Hub::Unpark(ThreadShare::Waiter& waiter) {
   return connection;
 }
 
-// Resumes each slowed group's next connection whose turn has come, and waits for the next turn.
-void Hub::ResumeSlowed() {
-  const Time now = Now();
+// A connection is resumed only from here, and never inside another's handler, which would be charged for it.
+void Hub::WaitForTurns() {
   std::optional<Time> next;
   std::erase_if(slowed, [&](const AddressGroups::Member& group) {
-    group->thread.ResumeNext(now);
     const std::optional<Time> turn = group->thread.NextTurn();
     if (turn) next = std::min(next.value_or(Time::max()), *turn);
     return !turn;
   });
-  if (!next || (turnsAt && *turnsAt <= *next && *turnsAt > now)) return;
+  if (!next || (turnsAt && *turnsAt <= *next)) return;
   turnsAt = next;
   turns.expires_at(started + *next);
   turns.async_wait([this](Error error) {
     if (error) return;
     turnsAt.reset();
-    ResumeSlowed();
+    const Time now = Now();
+    // Resuming one may slow another group, or end the list's last: the list is walked as it stood.
+    const std::vector<AddressGroup*> groups = [&] {
+      std::vector<AddressGroup*> all;
+      for (const AddressGroups::Member& group : slowed) all.push_back(&*group);
+      return all;
+    }();
+    for (AddressGroup* group : groups) group->thread.ResumeNext(now);
+    WaitForTurns();
   });
 }
 
