@@ -9,15 +9,18 @@
 # target is measured again, up to three times in all: one that really costs the honest matches misses every time.
 set -euo pipefail
 measure() {
-  local figures most_cpu=0.1 times=2 floor=0 seconds=4 most_growth=1000000
+  local figures most_cpu=0.1 times=2 floor=0 seconds=4 most_growth=1000000 least_rate=0
   case " $* " in
-    *" flood "*) most_cpu=0.15 times=3 floor=10 ;;
+    # A flood that the server cannot keep to its share goes on in the halves that should be alone, as the
+    # backlog it left: the honest matches are then served fewer events than they raise.
+    *" flood "*) most_cpu=0.15 times=3 floor=10 least_rate=150 ;;
     *" hoard "*) seconds=30 most_growth=64 ;;
   esac
   figures=$(tools/measure-server --matches 4 --rate 160 --seconds "$seconds" --within-limits "$@")
   echo "$figures"
-  awk -v most_cpu="$most_cpu" -v times="$times" -v floor="$floor" -v most_growth="$most_growth" '
-    /^honest:/ { alone = $10; beside = $13 }
+  awk -v most_cpu="$most_cpu" -v times="$times" -v floor="$floor" -v most_growth="$most_growth" \
+    -v least_rate="$least_rate" '
+    /^honest:/ { alone_rate = $2; beside_rate = $7; alone = $10; beside = $13 }
     /^server CPU:/ { cpu = $3 }
     /^server memory:/ { before = $3; most = $8 }
     /^newcomer/ { welcome = $7; unit = $8; health = $10 }
@@ -26,6 +29,9 @@ measure() {
       if (cpu >= most_cpu) { print "the attack cost " cpu " s of CPU a second"; exit 1 }
       bound = times * alone > floor ? times * alone : floor
       if (beside > bound) { print "the p99 round trip went from " alone " ms to " beside " ms"; exit 1 }
+      if (alone_rate < least_rate || beside_rate < least_rate) {
+        print "the honest matches had " alone_rate " events a second alone and " beside_rate " beside"; exit 1
+      }
       if (most - before > most_growth) { print "the server grew from " before " MB to " most " MB"; exit 1 }
       if (welcome != "" && (unit != "ms," || welcome >= 1000)) { print "no welcome within 1 s"; exit 1 }
       if (health == "none") { print "no answer to /health"; exit 1 }

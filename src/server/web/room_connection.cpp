@@ -65,7 +65,8 @@ void async_teardown(beast::role_type role, WatchedSocket& socket, Handler&& hand
   websocket::async_teardown(role, static_cast<Socket&>(socket), std::forward<Handler>(handler));
 }
 
-// The read that is always under way keeps the connection alive, and its failure is the one way out.
+// The read that is always under way keeps the connection alive, and its failure is the one way out. While the
+// connection waits its turn to handle what it read, the hub keeps it alive instead.
 class RoomConnection final : public Peer,
                              public KeepAlive::Watched,
                              public ThreadShare::Waiter,
@@ -153,7 +154,6 @@ class RoomConnection final : public Peer,
 
   AddressGroup& Group() const { return *pass.Group(); }
 
-  // Once its group has taken its share of the thread, it waits its turn.
   void Read() {
     stream.async_read(buffer, [self = shared_from_this()](Error error, std::size_t) { self->OnRead(error); });
   }
