@@ -15,6 +15,8 @@ constexpr float kLongestTimeoutSeconds = 600;
 // A transfer gets one read a frame, so the buffer sets its top speed.
 constexpr long kBufferBytes = 256 << 10;
 constexpr int kFirstErrorStatus = 400;
+// Connections to one server, open at once and kept for later requests.
+constexpr long kMostConnections = 2;
 
 // curl would guess a missing scheme, and stop reading at a zero byte.
 bool IsWebAddress(const std::string& url) {
@@ -107,6 +109,10 @@ CurlHttpClient::CurlHttpClient() {
   static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
   multi_ = started == CURLE_OK ? curl_multi_init() : nullptr;
   if (!multi_) throw std::runtime_error("Cannot start the HTTP client");
+  // The game asks one server for a few things at a time: more requests than this wait for a connection,
+  // rather than each opening one that the server must hold.
+  curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, kMostConnections);
+  curl_multi_setopt(multi_, CURLMOPT_MAXCONNECTS, kMostConnections);
 }
 
 CurlHttpClient::~CurlHttpClient() {

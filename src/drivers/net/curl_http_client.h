@@ -8,7 +8,8 @@
 
 namespace kelvor {
 
-// Connections are kept for later requests. A body that is cut short or too large counts as no answer.
+// Connections are kept for later requests, two to a server at most. A body that is cut short or too large
+// counts as no answer.
 class CurlHttpClient final : public HttpClient {
  public:
   CurlHttpClient();

@@ -49,15 +49,6 @@ const GroupKey& AddressGroups::Member::Key() const {
   return entry ? entry->first : none;
 }
 
-AddressGroups::Member AddressGroups::Member::Again() const {
-  Member again;
-  if (!entry) return again;
-  ++entry->second.members;
-  again.groups = groups;
-  again.entry = entry;
-  return again;
-}
-
 void AddressGroups::Member::Leave() {
   if (!entry) return;
   groups->Release(*std::exchange(entry, nullptr));

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <list>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -40,12 +41,30 @@ struct GroupKey {
 // `address` has 4 bytes or 16; an IPv4 address written as IPv6 (::ffff:a.b.c.d) is taken as the IPv4 one.
 GroupKey GroupOf(std::span<const std::uint8_t> address, const GroupPrefixes& prefixes);
 
+// An HTTP connection that was answered and waits for its next request: when descriptors run short, the
+// quietest of these are the first to go.
+class QuietHttp {
+ public:
+  using List = std::list<QuietHttp*>;  // The quietest first.
+
+  // Closes the connection and ends its pass.
+  virtual void CloseQuiet() = 0;
+
+ protected:
+  ~QuietHttp() = default;
+
+ private:
+  friend class Admission;
+  List::iterator inServer, inGroup;
+};
+
 // One group's entry. Each field belongs to the part of the server that names it.
 struct AddressGroup {
   // The admission of new connections.
-  std::size_t http = 0;  // Its connections that are not in the rooms.
-  Time connectClock{};   // Its budget of new connections.
-  Time requestClock{};   // Its budget of HTTP requests.
+  std::size_t http = 0;       // Its connections that are not in the rooms, quiet or not.
+  QuietHttp::List quietHttp;  // Those of them that were answered and wait for their next request.
+  Time connectClock{};        // Its budget of new connections.
+  Time requestClock{};        // Its budget of HTTP requests.
   // The rooms.
   std::size_t rooms = 0;  // Its room connections.
   // The room connections' sockets.
@@ -82,8 +101,6 @@ class AddressGroups {
     AddressGroup* operator->() const { return &entry->second.group; }
     // That of no address when it holds none.
     const GroupKey& Key() const;
-    // Another member of the same group.
-    Member Again() const;
 
     void Leave();
 

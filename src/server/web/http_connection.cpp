@@ -1,4 +1,5 @@
 // One HTTP connection: a request at a time, each bounded in size and time.
+#include <array>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket/rfc6455.hpp>
@@ -15,13 +16,66 @@ constexpr std::size_t kMaxHttpConnections = 40'000;
 constexpr std::size_t kMaxHeaderBytes = 8 * 1024;
 // For a whole request to arrive, and for a whole answer to be taken.
 constexpr auto kPatience = std::chrono::seconds(10);
+// A connection turned away is told so, and kept until the far end has read it and hung up, or for this long:
+// closed with its request unread, it would end in a reset that may take the answer with it.
+constexpr auto kTurnAwayPatience = std::chrono::seconds(1);
+// Those being told at once without a place of their own; beyond, a connection is closed without a word. The
+// admission keeps descriptors for them.
+constexpr std::size_t kMostTurnedAway = 4;
+constexpr std::size_t kDrainBytes = 1024;
+
+// Tells the far end, in its own protocol, that it is turned away, and when it may try again.
+std::string Refusal(http::status status) {
+  return "HTTP/1.1 " + std::to_string(static_cast<int>(status)) + " " +
+         std::string(http::obsolete_reason(status)) +
+         "\r\nRetry-After: 1\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+}
 
 // The record's name for an HTTP connection: its own count, its address and port.
 std::string HttpLabel(Hub& hub, const std::string& address) {
   return "http #" + std::to_string(++hub.lastHttpConnection) + " " + address;
 }
 
-class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
+// A connection that is told it is turned away, then read until it hangs up. One that was admitted keeps its
+// pass, and its place, until then; the others are few.
+class TurnedAway : public std::enable_shared_from_this<TurnedAway> {
+ public:
+  TurnedAway(Hub& hub, Socket socket, http::status status, Admission::Pass pass = {})
+      : hub(hub), socket(std::move(socket)), answer(Refusal(status)), pass(std::move(pass)) {
+    hub.turnedAway += placeless;
+  }
+  ~TurnedAway() { hub.turnedAway -= placeless; }
+
+  void Tell() {
+    timer.expires_after(kTurnAwayPatience);
+    timer.async_wait([weak = weak_from_this()](Error error) {
+      if (const auto self = weak.lock(); self && !error) self->socket.close(error);
+    });
+    asio::async_write(socket, asio::buffer(answer), [self = shared_from_this()](Error error, std::size_t) {
+      if (error) return;
+      self->socket.shutdown(Socket::shutdown_send, error);
+      self->Drain();
+    });
+  }
+
+ private:
+  void Drain() {
+    socket.async_read_some(asio::buffer(drain), [self = shared_from_this()](Error error, std::size_t) {
+      if (!error) return self->Drain();
+      self->timer.cancel();
+    });
+  }
+
+  Hub& hub;
+  Socket socket;
+  std::string answer;
+  Admission::Pass pass;
+  const bool placeless = !pass.Group();
+  Timer timer{socket.get_executor()};
+  std::array<char, kDrainBytes> drain;
+};
+
+class HttpConnection : public QuietHttp, public std::enable_shared_from_this<HttpConnection> {
  public:
   HttpConnection(Hub& hub, Socket socket, const std::string& address, Admission::Pass pass)
       : hub(hub), socket(std::move(socket)), label(HttpLabel(hub, address)), pass(std::move(pass)) {
@@ -31,6 +85,8 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 
   void Read() {
     parser.emplace().header_limit(kMaxHeaderBytes);
+    // Answered before, it now only waits; a first request is under way from the start.
+    if (served) pass.Quiet(*this);
     CloseUnlessDoneInTime();
     http::async_read_header(socket, buffer, *parser, [self = shared_from_this()](Error error, std::size_t) {
       if (!error) return self->Answer();
@@ -45,17 +101,24 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   }
 
  private:
+  void CloseQuiet() override {
+    Closed("quiet, and its descriptor was needed");
+    Error ignored;
+    socket.close(ignored);
+    pass.End();
+  }
+
   void Answer() {
+    pass.Busy();
+    const HttpRequest& request = parser->get();
     if (const char* refusal = hub.admission.Request(pass, hub.Now())) {
       Closed(refusal);
-      Error ignored;
-      socket.close(ignored);
-      return;
+      return std::make_shared<TurnedAway>(hub, std::move(socket), http::status::too_many_requests,
+                                          std::move(pass))
+          ->Tell();
     }
-    const HttpRequest& request = parser->get();
     const std::string_view target(request.target().data(), request.target().size());
     if (PathOf(target) == "/rooms" && beast::websocket::is_upgrade(request)) {
-      pass.ToRooms();
       return ServeRooms(hub, std::move(socket), request, std::move(pass));
     }
     HttpAnswer answer = request.method() == http::verb::get ? hub.routes.Get(target, visit) : HttpAnswer();
@@ -127,6 +190,8 @@ void ServeHttp(Hub& hub, Socket socket) {
   if (!refusal)
     return std::make_shared<HttpConnection>(hub, std::move(socket), address, std::move(pass))->Read();
   hub.Note("closed " + HttpLabel(hub, address) + ": " + refusal);
+  if (hub.turnedAway < kMostTurnedAway)
+    std::make_shared<TurnedAway>(hub, std::move(socket), http::status::service_unavailable)->Tell();
 }
 
 }  // namespace kelvor::server

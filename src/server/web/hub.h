@@ -53,6 +53,7 @@ class Hub {
   Routes routes;
   std::size_t httpConnections = 0;
   std::uint64_t lastHttpConnection = 0;
+  std::size_t turnedAway = 0;  // Connections being told that they are, that hold no pass.
   // The output of all room connections that their far ends have not read yet.
   std::size_t unreadBytes = 0;
   // Those room connections whose unread output is long, by its length, the longest last.

@@ -16,7 +16,7 @@ void Hub::Park(ThreadShare::Waiter& waiter, std::shared_ptr<void> connection,
                const AddressGroups::Member& member) {
   parked[&waiter] = std::move(connection);
   if (std::ranges::none_of(slowed, [&](const auto& group) { return &*group == &*member; }))
-    slowed.push_back(member.Again());
+    slowed.push_back(rooms.Groups().Join(member.Key(), Now()));
   WaitForTurns();
 }
 

@@ -148,6 +148,8 @@ class RoomConnection final : public Peer,
     timer.cancel();
     hub.keepAlive.Heard(*this, Clock::now());
     hub.rooms.Open(*this, pass.Group().Key(), address, hub.Now());
+    // Turned away, it holds a descriptor of HTTP's share until it is closed; taken, one of the rooms'.
+    if (!ending) pass.ToRooms();
     hub.Reschedule();
     Read();
   }

@@ -79,6 +79,16 @@ TEST_F(Http, AnswersOverOneConnectionWithoutTheProxy) {
   EXPECT_EQ(connections.size(), 1u);
 }
 
+// A server holds each connection it is given: many requests at once share two.
+TEST_F(Http, AsksOneServerOverTwoConnectionsAtMost) {
+  int answered = 0;
+  for (int i = 0; i < 6; ++i)
+    client.Get({base + "/hello"}, {owner, [&](HttpResponse response) { answered += response.Ok(); }});
+  while (answered < 6) Step();
+  EXPECT_EQ(connections.size(), 2u);
+  EXPECT_EQ(requests, 6);
+}
+
 TEST_F(Http, BoundsSchemeRedirectsSizeAndTime) {
   const std::pair<HttpRequest, std::string> cases[] = {
       {{"file:///dev/null"}, "Not an http"},      {{base.substr(7) + "/hello"}, "Not an http"},

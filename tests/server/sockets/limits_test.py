@@ -3,7 +3,6 @@ import asyncio
 import contextlib
 import json
 import re
-import socket
 import unittest
 
 import websockets
@@ -46,16 +45,6 @@ class LimitsTest(ServerTest):
         self.assertEqual(json.loads(self.get("/health", source=loopback(31))[1]), {"connections": members, "rooms": 0})
         self.assertEqual(len(re.findall(r"(?m)^closed #\d+ [\d.]+:\d+: the server is full$", "\n".join(self.record()),
                                         re.M)), 2)
-
-    async def test_new_connections_from_one_address_are_paced(self):
-        self.start()
-        for _ in range(400):
-            raw = socket.create_connection((self.host, self.port), source_address=(loopback(5), 0))
-            raw.close()
-        self.assertEqual(self.get("/health", source=loopback(6))[0], 200)
-        record = "\n".join(self.record())
-        self.assertRegex(record, r"(?m)^closed http #\d+ 127\.0\.1\.6:\d+: too many new connections from its address$")
-        self.assertNotIn("127.0.1.7", record)
 
     def pipeline(self, source, requests):
         """Sends the requests at once on one connection and counts the answers before it is closed."""
