@@ -8,6 +8,7 @@
 #include <list>
 #include <thread>
 
+#include "crowd.h"
 #include "link.h"
 #include "server/rooms/limits.h"
 
@@ -245,6 +246,7 @@ struct Attack::State {
   std::list<Loop> loops;
   std::list<Holder> holders;
   std::list<Link> newcomers;
+  std::unique_ptr<Crowd> crowd;
   std::atomic<int> held = 0;
   int pending = 0;
   std::atomic<bool> gathering = false;
@@ -323,7 +325,9 @@ struct NewcomerVisit : std::enable_shared_from_this<NewcomerVisit> {
 Attack::Attack(const rooms::Address& server, const AttackOptions& options)
     : state(std::make_unique<State>(server, options)) {
   State& s = *state;
-  if (options.kind != AttackKind::Hold) {
+  if (options.kind == AttackKind::Flood || options.kind == AttackKind::Hoard) {
+    s.crowd = std::make_unique<Crowd>(s.loop, s.server, kAttacker, options);
+  } else if (options.kind != AttackKind::Hold) {
     for (int i = 0; i < options.attackers; ++i) s.loops.emplace_back(s);
     for (State::Loop& loop : s.loops) loop.Next();
   }
@@ -336,10 +340,20 @@ Attack::~Attack() {
   s.work.reset();
   s.loop.stop();
   s.thread.join();
+  s.crowd.reset();
 }
 
 int Attack::Gather(const std::function<void(std::chrono::milliseconds)>& wait) {
   State& s = *state;
+  if (s.crowd) {
+    asio::post(s.loop, [&s] { s.crowd->Open(); });
+    int before = -1;
+    while (s.crowd->Ready() != before && s.crowd->Ready() < s.crowd->Wanted()) {
+      before = s.crowd->Ready();
+      wait(kNoMoreHeld);
+    }
+    return s.crowd->Ready();
+  }
   if (s.options.kind != AttackKind::Hold) return 0;
   asio::post(s.loop, [&s] {
     s.gathering = true;
@@ -354,9 +368,13 @@ int Attack::Gather(const std::function<void(std::chrono::milliseconds)>& wait) {
   return s.held;
 }
 
-void Attack::SetActive(bool active) { state->active = active; }
+void Attack::SetActive(bool active) {
+  state->active = active;
+  if (state->crowd) state->crowd->SetActive(active);
+}
 
 AttackTally Attack::Take() {
+  if (state->crowd) return state->crowd->Take();
   auto& tally = state->tally;
   return {tally.connections.exchange(0), tally.refused.exchange(0), tally.requests.exchange(0)};
 }

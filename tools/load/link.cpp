@@ -42,18 +42,22 @@ void Link::OpenFrames(const asio::ip::tcp::endpoint& server, OnFrame frames, std
   onFrame = std::move(frames);
   onEnd = std::move(end);
   auto& socket = stream.next_layer();
-  if (!source.is_unspecified()) {
+  if (!source.is_unspecified() || !reads) {
     socket.open(server.protocol());
-    socket.bind({source, 0});
+    if (!source.is_unspecified()) socket.bind({source, 0});
   }
+  // One that never reads holds as little as it can, so that what it is sent stays with the server.
+  if (!reads) socket.set_option(asio::socket_base::receive_buffer_size(4096));
   socket.async_connect(server, [this, onOpen = std::move(onOpen)](beast::error_code error) {
     if (!Check(error)) return;
     stream.next_layer().set_option(asio::ip::tcp::no_delay(true));
+    // A message goes in one frame, however long.
+    stream.auto_fragment(false);
     stream.async_handshake("localhost", "/rooms", [this, onOpen](beast::error_code error) {
       if (!Check(error)) return;
       isOpen = wasOpened = true;
       if (!outbox.empty()) Write();
-      Read();
+      if (reads) Read();
       if (onOpen) onOpen();
     });
   });
@@ -71,6 +75,14 @@ void Link::Write() {
     if (!Check(error)) return;
     outbox.pop_front();
     if (!outbox.empty()) Write();
+  });
+}
+
+void Link::Ping() {
+  if (!isOpen || std::exchange(pinging, true)) return;
+  stream.async_ping({}, [this](beast::error_code error) {
+    pinging = false;
+    Check(error);
   });
 }
 

@@ -48,6 +48,12 @@ class Link {
   void Send(std::string frame);
   // Whether the server had welcomed the WebSocket, whatever came after.
   bool WasOpened() const { return wasOpened; }
+  // Frames not yet written.
+  std::size_t Waiting() const { return outbox.size(); }
+  // Before the connection is opened: it reads nothing, and the server's output stays unread.
+  void NeverRead() { reads = false; }
+  // A ping, which the server hears as a sign of life, whether or not this end ever reads.
+  void Ping();
 
  private:
   void Write();
@@ -64,6 +70,8 @@ class Link {
   std::list<std::string> outbox;
   OnFrame onFrame;
   bool isOpen = false;
+  bool reads = true;
+  bool pinging = false;
 };
 
 }  // namespace kelvor::load

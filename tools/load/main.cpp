@@ -122,12 +122,14 @@ void MeasureAttack(const Options& options, const rooms::Address& address) {
   const load::AttackOptions& attackOptions = *options.attack;
   load::LoadRun run(address, options.matches);
   run.Gather();
+  const double memoryBefore = UsageOf(options.serverPid).residentBytes;
   load::Attack attack(address, attackOptions);
   // The matches play on meanwhile, unmeasured, so that no turn times out and no ping goes unanswered.
   const int held = attack.Gather([&](std::chrono::milliseconds wait) {
     run.Play(std::chrono::duration<double>(wait).count(), options.rate);
   });
   attack.Take();
+  double memoryMost = UsageOf(options.serverPid).residentBytes;
 
   constexpr double kSlice = 0.5;
   load::AttackTally tally;
@@ -143,6 +145,7 @@ void MeasureAttack(const Options& options, const rooms::Address& address) {
       },
       [&](bool beside) {
         attack.SetActive(false);
+        memoryMost = std::max(memoryMost, UsageOf(options.serverPid).residentBytes);
         if (!beside) return;
         const load::AttackTally slice = attack.Take();
         tally.connections += slice.connections;
@@ -157,16 +160,27 @@ void MeasureAttack(const Options& options, const rooms::Address& address) {
 
   const load::Half& alone = halves.alone;
   const load::Half& beside = halves.beside;
-  static constexpr std::string_view kKinds[] = {"hold", "reconnect", "pipeline"};
+  static constexpr std::string_view kKinds[] = {"hold", "reconnect", "pipeline", "flood", "hoard"};
+  static constexpr std::string_view kShapeNames[] = {"numbers", "keys", "text"};
+  const auto perSecond = [&](std::uint64_t count) { return static_cast<double>(count) / beside.seconds; };
+  std::string what = fmt::format("{} at once", attackOptions.attackers);
+  if (attackOptions.kind == load::AttackKind::Hold) what = fmt::format("{} room connections held", held);
+  if (attackOptions.kind == load::AttackKind::Flood)
+    what = fmt::format("{} connections of {} sending {} a second each", held,
+                       kShapeNames[static_cast<int>(attackOptions.message)], attackOptions.perConnection);
+  if (attackOptions.kind == load::AttackKind::Hoard)
+    what = fmt::format("{} rooms of {}, one member raising {} a second and the others never reading", held,
+                       attackOptions.roomSize, attackOptions.perConnection);
   fmt::print("{} members in {} matches at {:.0f} events a second; attack: {}, {} from another address\n",
              2 * options.matches, options.matches, options.rate, kKinds[static_cast<int>(attackOptions.kind)],
-             attackOptions.kind == load::AttackKind::Hold
-                 ? fmt::format("{} room connections held", held)
-                 : fmt::format("{} at once", attackOptions.attackers));
-  fmt::print("attack: {:.0f} connections, {:.0f} refused, {:.0f} requests answered, a second\n",
-             static_cast<double>(tally.connections) / beside.seconds,
-             static_cast<double>(tally.refused) / beside.seconds,
-             static_cast<double>(tally.requests) / beside.seconds);
+             what);
+  if (attackOptions.kind == load::AttackKind::Flood || attackOptions.kind == load::AttackKind::Hoard) {
+    fmt::print("attack: {:.0f} messages sent a second; {} of its connections ended by the server\n",
+               perSecond(tally.requests), tally.refused);
+  } else {
+    fmt::print("attack: {:.0f} connections, {:.0f} refused, {:.0f} requests answered, a second\n",
+               perSecond(tally.connections), perSecond(tally.refused), perSecond(tally.requests));
+  }
   if (!newcomers.empty()) {
     const auto slowest = [](const std::vector<double>& waits) {
       const double most = std::ranges::max(waits);
@@ -181,6 +195,8 @@ void MeasureAttack(const Options& options, const rooms::Address& address) {
              static_cast<double>(tripsBeside.size()) / beside.seconds, load::P99(tripsAlone),
              load::P99(tripsBeside));
   if (!options.serverPid) return;
+  fmt::print("server memory: {:.0f} MB before the attack, {:.0f} MB at most while it went on\n",
+             memoryBefore / 1e6, memoryMost / 1e6);
   fmt::print("server CPU: {:.3f} s a second of attack ({:.3f} s beside it, {:.3f} s alone)\n",
              beside.serverCpuSeconds / beside.seconds - alone.serverCpuSeconds / alone.seconds,
              beside.serverCpuSeconds / beside.seconds, alone.serverCpuSeconds / alone.seconds);
@@ -261,13 +277,17 @@ int main(int argc, char** argv) {
   load::AttackOptions attack;
   const std::map<std::string, load::AttackKind> kinds = {{"hold", load::AttackKind::Hold},
                                                          {"reconnect", load::AttackKind::Reconnect},
-                                                         {"pipeline", load::AttackKind::Pipeline}};
+                                                         {"pipeline", load::AttackKind::Pipeline},
+                                                         {"flood", load::AttackKind::Flood},
+                                                         {"hoard", load::AttackKind::Hoard}};
   auto* kind =
       app.add_option("--attack", attack.kind,
                      "From another address, beside the matches by turns: hold as many room connections "
-                     "as it may, reconnect with a bad frame, or pipeline HTTP requests")
+                     "as it may, reconnect with a bad frame, pipeline HTTP requests, flood the rooms with "
+                     "messages, or fill rooms with members that never read")
           ->transform(CLI::CheckedTransformer(kinds));
-  app.add_option("--attackers", attack.attackers, "Reconnecting loops, or pipelining connections")
+  app.add_option("--attackers", attack.attackers,
+                 "Reconnecting loops, pipelining connections, or flooding connections")
       ->check(CLI::Range(1, 1000));
   app.add_option("--path", attack.path, "What the pipelines ask for");
   app.add_flag("--within-limits", attack.withinLimits,
@@ -295,6 +315,17 @@ int main(int argc, char** argv) {
   app.add_option("--held", strangers.held, "Rooms the holding stranger keeps")->check(CLI::Range(1, 1000));
   app.add_flag("--stranger-searches", strangers.searchesFirst,
                "The stranger searches before it makes each room, as the game does");
+  const std::map<std::string, load::MessageShape> messages = {{"numbers", load::MessageShape::Numbers},
+                                                              {"keys", load::MessageShape::Keys},
+                                                              {"text", load::MessageShape::Text}};
+  app.add_option("--message", attack.message, "What a flood's messages hold")
+      ->transform(CLI::CheckedTransformer(messages));
+  app.add_option("--per-connection", attack.perConnection,
+                 "Messages a second from each flooding connection, or events from each hoarding room")
+      ->check(CLI::Range(0.1, 50.0));
+  app.add_option("--hoard-rooms", attack.rooms, "Rooms whose members but one never read")
+      ->check(CLI::Range(1, 1000));
+  app.add_option("--room-size", attack.roomSize, "Members of each hoarding room")->check(CLI::Range(2, 16));
   CLI11_PARSE(app, argc, argv);
   if (kind->count()) options.attack = attack;
   strangers.seconds = options.seconds;

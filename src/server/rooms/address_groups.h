@@ -20,6 +20,7 @@
 
 #include "server/rooms/limits.h"
 #include "server/rooms/match_standing.h"
+#include "server/rooms/thread_share.h"
 
 namespace kelvor::server {
 
@@ -68,10 +69,14 @@ struct AddressGroup {
   // The rooms.
   std::size_t rooms = 0;  // Its room connections.
   MatchStanding match;
+  // The room connections' sockets.
+  ThreadShare thread;           // What they take of the server's thread.
+  std::size_t unreadBytes = 0;  // Their output that their far ends have not read yet.
 
   // Nothing it spent is still to come back at `now`: forgetting it then loses nothing.
   bool IsSettled(Time now) const {
-    return connectClock <= now && requestClock <= now && match.IsSettled(now);
+    return connectClock <= now && requestClock <= now && thread.IsSettled(now) && unreadBytes == 0 &&
+           match.IsSettled(now);
   }
 };
 

@@ -23,6 +23,20 @@ inline constexpr std::size_t kMaxSearchSteps = 4096;
 inline constexpr std::size_t kSearchStepsPerFrame = 2048;
 inline constexpr int kRecordLinesPerSecond = 10;
 inline constexpr std::size_t kMaxUnreadBytes = 256 * 1024;
+// The unread output of all connections of one address group together, and of the whole server: past either,
+// the slowest reader of the group, or of the server, is closed.
+inline constexpr std::size_t kMaxGroupUnreadBytes = 32 * 1024 * 1024;
+inline constexpr std::size_t kMaxServerUnreadBytes = 512 * 1024 * 1024;
+
+// The share of the server's thread that the connections of one address group may take together, in what the
+// server measures of reading, judging and answering their messages; what it cannot measure, such as the
+// kernel's part, comes on top. Past it, and past what its clock may run ahead, its connections are read one
+// at a time, at most once in each interval.
+inline constexpr int kGroupThreadSharePercent = 5;
+inline constexpr Time kGroupThreadBurst = std::chrono::seconds(1);
+inline constexpr Time kGroupResumeInterval = std::chrono::milliseconds(1);
+// A group that is slowed again within this time gets no new line in the record.
+inline constexpr Time kSlowedNoteInterval = std::chrono::seconds(10);
 
 inline constexpr std::size_t kMaxRoomConnections = 20'000;
 // Players behind one shared address, as at a school or behind a carrier's gateway, share this many places.

@@ -13,6 +13,9 @@ namespace websocket = beast::websocket;
 constexpr auto kCloseTimeout = std::chrono::seconds(1);
 // Left alone, the kernel would hold megabytes for a reader that never reads.
 constexpr int kKernelSendBytes = 32 * 1024;
+// And megabytes from a sender whose address has taken its share of the thread, whose every packet would then
+// wake the server for nothing: a few of the longest messages are enough.
+constexpr int kKernelReceiveBytes = 16 * 1024;
 constexpr std::size_t kKeptBufferBytes = 2048;
 // The usual event or call: one such frame is kept for the next.
 constexpr std::size_t kKeptFrameBytes = 512;
@@ -25,9 +28,13 @@ constexpr std::uint64_t kMostHeldBytes = kMostHeaderBytes + 6 + 125;
 // off.
 constexpr std::uint64_t kMostBytesWhileClosing = rooms::kMaxRequestBytes;
 
+// Bytes of unread output past which a connection is among those that may be closed first.
+constexpr std::size_t kBackloggedBytes = 16 * 1024;
+
 // After a broken frame the stream tears the socket down by waiting for the peer to hang up, which a hostile
-// one never does. This socket says when that wait begins. It also counts the bytes the stream reads, and says
-// when the stream is about to read again, having used all it could of the bytes before.
+// one never does. This socket says when that wait begins. It also counts the bytes the stream reads, says
+// when the stream is about to read again, having used all it could of the bytes before, and how long the
+// thread took over what it read.
 struct WatchedSocket : Socket {
   explicit WatchedSocket(Socket socket) : Socket(std::move(socket)) {}
 
@@ -37,12 +44,18 @@ struct WatchedSocket : Socket {
     Socket::async_read_some(
         buffers, [this, handler = std::forward<Handler>(handler)](Error error, std::size_t bytes) mutable {
           bytesRead += bytes;
+          // The handler may let go of the connection, and of this socket with it.
+          const std::shared_ptr<void> keep = owner.lock();
+          const Clock::time_point start = Clock::now();
           std::move(handler)(error, bytes);
+          if (keep) onSpent(Clock::now() - start);
         });
   }
 
   std::function<void()> onTeardown;
   std::function<void()> beforeRead;
+  std::function<void(Clock::duration)> onSpent;
+  std::weak_ptr<void> owner;
   std::uint64_t bytesRead = 0;
 };
 
@@ -52,21 +65,31 @@ void async_teardown(beast::role_type role, WatchedSocket& socket, Handler&& hand
   websocket::async_teardown(role, static_cast<Socket&>(socket), std::forward<Handler>(handler));
 }
 
-// The read that is always under way keeps the connection alive, and its failure is the one way out.
+// The read that is always under way keeps the connection alive, and its failure is the one way out. While the
+// connection waits its turn to handle what it read, the hub keeps it alive instead.
 class RoomConnection final : public Peer,
                              public KeepAlive::Watched,
+                             public ThreadShare::Waiter,
+                             public Backlog,
                              public std::enable_shared_from_this<RoomConnection> {
  public:
   RoomConnection(Hub& hub, Socket socket, Admission::Pass pass)
       : hub(hub), stream(std::move(socket)), address(AddressOf(stream.next_layer())), pass(std::move(pass)) {}
   // Only an exception, or the end of the server, brings a connection here that the rooms still know.
-  ~RoomConnection() { hub.rooms.Closed(*this); }
+  ~RoomConnection() {
+    Group().thread.Forget(*this);
+    MoveUnread(-static_cast<std::ptrdiff_t>(unreadBytes));
+    hub.rooms.Closed(*this);
+  }
 
   void Accept(const HttpRequest& upgrade) {
     Error ignored;
     stream.next_layer().set_option(Socket::send_buffer_size(kKernelSendBytes), ignored);
+    stream.next_layer().set_option(Socket::receive_buffer_size(kKernelReceiveBytes), ignored);
     stream.next_layer().onTeardown = [this] { OnTeardown(); };
     stream.next_layer().beforeRead = [this] { CountHiddenFrames(); };
+    stream.next_layer().onSpent = [this](Clock::duration spent) { Spend(spent); };
+    stream.next_layer().owner = weak_from_this();
     stream.read_message_max(rooms::kMaxRequestBytes);
     stream.auto_fragment(false);
     stream.control_callback([this](websocket::frame_type type, beast::string_view payload) {
@@ -82,7 +105,7 @@ class RoomConnection final : public Peer,
 
   void Send(const std::string& frame) override {
     if (ending || hub.loop.stopped()) return;
-    unreadBytes += frame.size();
+    MoveUnread(static_cast<std::ptrdiff_t>(frame.size()));
     if (unreadBytes > kMaxUnreadBytes) return Fail("too much unread output");
     if (spare.empty()) {
       outbox.push_back(frame);
@@ -91,10 +114,26 @@ class RoomConnection final : public Peer,
       outbox.splice(outbox.end(), spare, spare.begin());
     }
     if (outbox.size() == 1) Write();
+    // The slowest reader goes, which may be this one.
+    if (Group().unreadBytes > kMaxGroupUnreadBytes) {
+      hub.CutOffSlowest(&Group(), "too much unread output from its address");
+    } else if (hub.unreadBytes > kMaxServerUnreadBytes) {
+      hub.CutOffSlowest(nullptr, "too much unread output on the server");
+    }
+  }
+
+  void CutOff(const char* reason) override { Fail(reason); }
+
+  // Its turn has come again: the message it read is handled, and the next one read.
+  void Resume() override {
+    const std::shared_ptr<void> self = hub.Unpark(*this);
+    const Clock::time_point start = Clock::now();
+    Handle();
+    Spend(Clock::now() - start);
   }
 
   void Close(std::string_view reason) override {
-    if (std::exchange(ending, true)) return;
+    if (End()) return;
     closingFrom = stream.next_layer().bytesRead;
     After(kCloseTimeout, &RoomConnection::Drop);
     // Not from here: this may be inside the stream's own control callback.
@@ -115,8 +154,41 @@ class RoomConnection final : public Peer,
     Read();
   }
 
+  AddressGroup& Group() const { return *pass.Group(); }
+
   void Read() {
     stream.async_read(buffer, [self = shared_from_this()](Error error, std::size_t) { self->OnRead(error); });
+  }
+
+  // Whether the message just read may be handled now. Else it is kept until the connection's turn comes, and
+  // nothing more is read meanwhile: all of a group's connections may have a message arrive at once.
+  bool MayHandle() {
+    switch (Group().thread.MayRead(*this, hub.Now())) {
+      case ThreadShare::Turn::Now:
+        return true;
+      case ThreadShare::Turn::LaterForTheFirstTime:
+        hub.Note("slowed " + address.substr(0, address.rfind(':')) +
+                 ": its address takes more than its share of the server's time");
+        [[fallthrough]];
+      case ThreadShare::Turn::Later:
+        hub.Park(*this, shared_from_this(), pass.Group());
+        return false;
+    }
+    return true;
+  }
+
+  void Spend(Clock::duration spent) {
+    Group().thread.Spend(std::chrono::duration_cast<Time>(spent), hub.Now());
+  }
+
+  // Keeps the unread output of the connection, its group and the server, and the list of long ones, true.
+  void MoveUnread(std::ptrdiff_t bytes) {
+    const std::size_t before = unreadBytes;
+    unreadBytes += bytes;
+    Group().unreadBytes += bytes;
+    hub.unreadBytes += bytes;
+    if (before >= kBackloggedBytes) hub.backlogs.erase({before, &Group(), this});
+    if (unreadBytes >= kBackloggedBytes && !ending) hub.backlogs.insert({unreadBytes, &Group(), this});
   }
 
   void OnRead(Error error) {
@@ -131,6 +203,10 @@ class RoomConnection final : public Peer,
       return;
     }
     hub.keepAlive.Heard(*this, Clock::now());
+    if (MayHandle()) Handle();
+  }
+
+  void Handle() {
     ++frames;
     payloadBytes += buffer.size();
     // A binary frame is no message, whatever it holds.
@@ -175,7 +251,7 @@ class RoomConnection final : public Peer,
   // The stream found a broken frame, or is closing as either end asked.
   void OnTeardown() {
     const bool broken = !ending && !farEndClosed;
-    ending = true;
+    End();
     After(kCloseTimeout, &RoomConnection::Drop);
     asio::post(hub.loop, [self = shared_from_this(), broken] {
       if (broken) {
@@ -190,13 +266,15 @@ class RoomConnection final : public Peer,
   void Write() {
     stream.async_write(asio::buffer(outbox.front()), [self = shared_from_this()](Error error, std::size_t) {
       if (error) return;
-      self->unreadBytes -= self->outbox.front().size();
+      const Clock::time_point start = Clock::now();
+      self->MoveUnread(-static_cast<std::ptrdiff_t>(self->outbox.front().size()));
       if (self->spare.empty() && self->outbox.front().capacity() <= kKeptFrameBytes) {
         self->spare.splice(self->spare.end(), self->outbox, self->outbox.begin());
       } else {
         self->outbox.pop_front();
       }
       if (!self->outbox.empty() && !self->ending) self->Write();
+      self->Spend(Clock::now() - start);
     });
   }
 
@@ -223,10 +301,22 @@ class RoomConnection final : public Peer,
     Drop();
   }
 
+  // Whether it was ending already. An ending connection is closed by nobody else.
+  bool End() {
+    if (std::exchange(ending, true)) return true;
+    if (unreadBytes >= kBackloggedBytes) hub.backlogs.erase({unreadBytes, &Group(), this});
+    return false;
+  }
+
   void Drop() {
-    ending = true;
+    End();
     Error ignored;
     stream.next_layer().close(ignored);
+    // A connection waiting for its turn has no read under way to learn that it ended.
+    if (const std::shared_ptr<void> self = hub.Unpark(*this)) {
+      Group().thread.Forget(*this);
+      Read();
+    }
   }
 
   Hub& hub;

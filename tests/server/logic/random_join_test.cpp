@@ -190,6 +190,48 @@ TEST(RandomJoin, ASearchCostsItsSenderInProportionToItsSteps) {
   }
 }
 
+// The frames a connection may still send at once: it sends cheap ones until it is closed.
+int FramesLeft(Bench& bench, TestPeer& peer) {
+  int sent = 0;
+  while (!peer.closed && sent <= kFrameBurst + 1) {
+    bench.Send(peer, wire::LeaveLobby{});
+    ++sent;
+  }
+  return sent - 1;
+}
+
+// A greeted connection has spent one frame of its burst.
+constexpr int kLeftAfterHello = kFrameBurst;
+
+TEST(RandomJoin, OnlyTheMessageThatMadeASearchPaysForItsSteps) {
+  AllButOne rooms(600);
+  TestPeer& before = rooms.Greet();
+  TestPeer& searcher = rooms.Greet();
+  EXPECT_THAT(rooms.Ask(searcher, wire::JoinRandom{AllButOne::Listing(), 2}),
+              ElementsAre(HasSubstr("among those it looked at")));
+  TestPeer& after = rooms.Greet();
+  // The search took every step it may, and a few that its last move took beyond: over two frames more than
+  // its own.
+  EXPECT_EQ(FramesLeft(rooms, searcher), kLeftAfterHello - 4);
+  EXPECT_EQ(FramesLeft(rooms, before), kLeftAfterHello);
+  EXPECT_EQ(FramesLeft(rooms, after), kLeftAfterHello);
+}
+
+// Rooms that list one key or the other in runs longer than a search steps through before it leaps: the
+// search for both leaps at every run, and each leap costs as many steps as the list's tree is deep.
+TEST(RandomJoin, ALeapThroughALongListCostsAsManyStepsAsItsTreeIsDeep) {
+  constexpr int kRooms = 4000, kRun = 8;
+  Bench bench(1, kMaxRoomConnections, kRooms + 2);
+  for (int room = 0; room < kRooms; ++room) {
+    const std::string key = room / kRun % 2 ? "b" : "a";
+    bench.Send(bench.Greet(), wire::Create{2, {{key, "v"}}, {key}});
+  }
+  TestPeer& searcher = bench.Greet();
+  EXPECT_THAT(bench.Ask(searcher, wire::JoinRandom{{{"a", "v"}, {"b", "v"}}, 2}),
+              ElementsAre(HasSubstr("no room matches among those it looked at")));
+  EXPECT_EQ(FramesLeft(bench, searcher), kLeftAfterHello - 4);
+}
+
 TEST(RandomJoin, FindsOnlyRoomsOfThePluginItAsksFor) {
   Bench bench;
   const rooms::Properties game{{"gId", "7"}};

@@ -71,10 +71,12 @@ class ServerTest(unittest.IsolatedAsyncioTestCase):
         self.assertEqual(self.server.returncode, 0)
 
     def record(self):
-        """Stops the server and returns the lines of its record."""
+        """Stops the server and returns the lines of its record. Whether the tests' address was slowed for taking
+        more than its share of the server's time hangs on how fast the machine runs the server, so those lines
+        are left out."""
         self.stop()
         self.stderr.seek(0)
-        return self.stderr.read().splitlines()
+        return [line for line in self.stderr.read().splitlines() if not line.startswith("slowed ")]
 
     def get(self, path, method="GET", source=None):
         connection = http.client.HTTPConnection(self.host, self.port, timeout=PATIENCE,

@@ -1,9 +1,8 @@
 #include "platform/rooms/wire/strict_json.h"
 
 #include <charconv>
-#include <cmath>
-#include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace kelvor::rooms::json {
@@ -12,8 +11,6 @@ namespace {
 // Up to this many keys in one object, each new one is compared with those before it; above, they are sorted.
 constexpr std::size_t kKeysComparedInTurn = 16;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// No integer of this many characters can be too large for a double.
-constexpr std::ptrdiff_t kDigitsThatFitADouble = 300;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -206,28 +203,48 @@ bool Reader::String(std::string* out) {
   }
 }
 
-// -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?, and not so large that it has no value as a double.
+// -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?, and not so large that it has no value as a double. A
+// number's size is told by the place of its first digit that is not zero and by its exponent; only one as
+// large as the largest double is converted to tell, which needs no memory and no locale. One too small for a
+// double reads as zero, as it always has.
 bool Reader::Number(bool& integer) {
   const char* start = at;
   integer = true;
   if (at != end && *at == '-') ++at;
   if (at == end || !IsDigit(*at)) return Fail();
+  const char* whole = at;
   if (*at++ != '0') {
     while (at != end && IsDigit(*at)) ++at;
   }
+  // The power of ten of the first digit that is not zero, before the exponent; none for zero.
+  std::optional<std::int64_t> power;
+  if (*whole != '0') power = at - whole - 1;
   if (at != end && *at == '.') {
     integer = false;
-    if (++at == end || !IsDigit(*at)) return Fail();
-    while (at != end && IsDigit(*at)) ++at;
+    const char* fraction = ++at;
+    if (at == end || !IsDigit(*at)) return Fail();
+    while (at != end && IsDigit(*at)) {
+      if (!power && *at != '0') power = fraction - at - 1;
+      ++at;
+    }
   }
+  std::int64_t exponent = 0;
   if (at != end && (*at == 'e' || *at == 'E')) {
     integer = false;
-    if (++at != end && (*at == '+' || *at == '-')) ++at;
+    bool negative = false;
+    if (++at != end && (*at == '+' || *at == '-')) negative = *at++ == '-';
     if (at == end || !IsDigit(*at)) return Fail();
-    while (at != end && IsDigit(*at)) ++at;
+    // Past this, no text that fits in memory brings the number back within a double.
+    constexpr std::int64_t kFarBeyond = std::int64_t{1} << 52;
+    for (; at != end && IsDigit(*at); ++at) exponent = std::min(kFarBeyond, exponent * 10 + (*at - '0'));
+    if (negative) exponent = -exponent;
   }
-  if (integer && at - start <= kDigitsThatFitADouble) return true;
-  return std::isfinite(std::strtod(std::string(start, at).c_str(), nullptr)) || Fail();
+  if (!power) return true;
+  constexpr std::int64_t kLargestPower = std::numeric_limits<double>::max_exponent10;
+  const std::int64_t size = *power + exponent;
+  if (size != kLargestPower) return size < kLargestPower || Fail();
+  double value = 0;
+  return std::from_chars(start, at, value).ec == std::errc() || Fail();
 }
 
 bool Reader::Read(bool& value) {
