@@ -60,10 +60,13 @@ class LimitsTest(ServerTest):
     def test_http_requests_pay_from_the_budgets_of_their_connection_and_address(self):
         self.start()
         self.assertIn(self.pipeline(loopback(1), 60), range(50, 60))
-        # The address has 400 in a burst: eight connections take them, and the ninth is closed at once.
-        answered = sum(self.pipeline(loopback(2), 50) for _ in range(8))
-        self.assertGreaterEqual(answered, 390)
-        self.assertLess(self.pipeline(loopback(2), 50), 50)
+        # The address has 400 in a burst, and 100 more a second: connections of 50 each take them, and once they
+        # are spent the next is closed part way. However slow the machine, that comes long before the 30th.
+        answered = []
+        while len(answered) < 30 and (not answered or answered[-1] == 50):
+            answered.append(self.pipeline(loopback(2), 50))
+        self.assertLess(answered[-1], 50)
+        self.assertGreaterEqual(sum(answered[:-1]), 390)
         self.assertEqual(self.get("/health", source=loopback(3))[0], 200)
         record = "\n".join(self.record())
         self.assertRegex(record, r"(?m)^closed http #1 127\.0\.1\.2:\d+: too many requests$")
