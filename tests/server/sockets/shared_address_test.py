@@ -65,13 +65,15 @@ class SharedAddressTest(ServerTest):
         for _ in range(400):
             socket.create_connection((self.host, self.port), source_address=(SHARED, 0)).close()
         await self.connect(source=SHARED)
-        heads = [self.answer(self.raw_socket(loopback(6))) for _ in range(220)]
-        statuses = [head.split("\r\n")[0] for head in heads]
-        self.assertGreaterEqual(statuses.count("HTTP/1.1 200 OK"), 200)
-        refused = [head for head in heads if head.startswith("HTTP/1.1 429 Too Many Requests\r\n")]
-        self.assertTrue(refused)
-        self.assertIn("\r\nRetry-After: 1\r\n", refused[0])
-        self.assertEqual(len(refused) + statuses.count("HTTP/1.1 200 OK"), 220)
+        # The next address has 200 new connections in a burst, and 100 more a second: connections that ask once
+        # take them until one is refused. However slow the machine, that comes long before the 3000th.
+        heads = []
+        while len(heads) < 3000 and (not heads or heads[-1].startswith("HTTP/1.1 200 OK\r\n")):
+            with self.raw_socket(loopback(6)) as raw:
+                heads.append(self.answer(raw))
+        self.assertRegex(heads[-1], r"^HTTP/1.1 429 Too Many Requests\r\n")
+        self.assertIn("\r\nRetry-After: 1\r\n", heads[-1])
+        self.assertGreaterEqual(len(heads), 201)
         record = "\n".join(self.record())
         self.assertRegex(record, r"(?m)^closed http #\d+ 127\.0\.1\.7:\d+: too many new connections from its address$")
         self.assertNotIn("127.0.1.6:", record)

@@ -34,9 +34,14 @@ std::optional<std::uint32_t> ChangeEffective(std::uint32_t clear, std::uint32_t 
 }  // namespace
 
 OtherUsersFile::OtherUsersFile(std::string path) : path_(std::move(path)) {
+  // The file's permissions come back through this descriptor, so that they do even where the game has moved
+  // it meanwhile, as it takes an inbox aside before reading it.
+  file_ = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
   struct stat status {};
-  if (stat(path_.c_str(), &status) != 0 || chmod(path_.c_str(), 0) != 0)
+  if (file_ < 0 || fstat(file_, &status) != 0 || fchmod(file_, 0) != 0) {
+    if (file_ >= 0) close(file_);
     throw std::runtime_error("Cannot take away " + path_);
+  }
   mode_ = status.st_mode & 07777;
   powers_ = ChangeEffective(kPassOverPermissions, 0).value_or(0) & kPassOverPermissions;
   const int reading = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
@@ -51,7 +56,8 @@ OtherUsersFile::~OtherUsersFile() { GiveBack(); }
 
 void OtherUsersFile::GiveBack() {
   ChangeEffective(0, powers_);
-  chmod(path_.c_str(), mode_);
+  fchmod(file_, mode_);
+  close(file_);
 }
 
 }  // namespace kelvor::test

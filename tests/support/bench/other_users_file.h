@@ -23,6 +23,7 @@ class OtherUsersFile {
   void GiveBack();
 
   std::string path_;
+  int file_ = -1;
   mode_t mode_ = 0;
   std::uint32_t powers_ = 0;  // Those of the thread's powers that were in effect before.
 };
