@@ -95,6 +95,29 @@ TEST(Admission, WhenTheDescriptorsRunShortTheQuietestGoFirstAndTheNewcomersGroup
   EXPECT_THAT(gate.Closed(), testing::ElementsAre("10.0.1.0", "10.0.1.1", "10.0.1.3", "10.0.3.1"));
 }
 
+// Under the usual limit, quiet connections from many addresses, 64 each and more than the server has
+// descriptors for, still let in every room connection it has places for, and HTTP's share of busy ones.
+TEST(Admission, QuietConnectionsOfManyAddressesTakeNoPlaceThatANewcomerNeeds) {
+  Gate gate(20'000);
+  ASSERT_EQ(gate.admission.RoomPlaces(), 18'960u);
+  const auto address = [](int network, int i) {
+    return "10." + std::to_string(network) + "." + std::to_string(i / 250) + "." + std::to_string(i % 250);
+  };
+  for (int holder = 0; holder < 314; ++holder) {
+    for (std::size_t i = 0; i < kMaxHttpConnectionsPerAddress; ++i) {
+      ASSERT_THAT(gate.Admit(address(1, holder)), IsNull());
+      gate.connections.back().pass.Quiet(gate.connections.back());
+    }
+  }
+  for (int i = 0; i < 18'960; ++i) {
+    ASSERT_THAT(gate.Admit(address(2, i)), IsNull()) << "room newcomer " << i;
+    gate.connections.back().pass.ToRooms();
+  }
+  for (int i = 0; i < 1'024; ++i) ASSERT_THAT(gate.Admit(address(3, i)), IsNull()) << "HTTP newcomer " << i;
+  EXPECT_THAT(gate.Admit(address(3, 1'024)), StrEq("too many connections"));
+  EXPECT_EQ(gate.Closed().size(), 314 * kMaxHttpConnectionsPerAddress);
+}
+
 TEST(Admission, AnAddressIsBoundedByItsConnectionsThatAreNotQuiet) {
   Gate gate(100'000);
   for (std::size_t i = 0; i < kMaxHttpConnectionsPerAddress; ++i)

@@ -3,6 +3,7 @@ import asyncio
 import contextlib
 import json
 import re
+import time
 import unittest
 
 import websockets
@@ -45,6 +46,65 @@ class LimitsTest(ServerTest):
         self.assertEqual(json.loads(self.get("/health", source=loopback(31))[1]), {"connections": members, "rooms": 0})
         self.assertEqual(len(re.findall(r"(?m)^closed #\d+ [\d.]+:\d+: the server is full$", "\n".join(self.record()),
                                         re.M)), 2)
+
+    def reader(self, *messages):
+        """A room connection of 127.0.0.1 that never reads, once the address may open another."""
+        for _ in range(PATIENCE * 5):
+            with contextlib.suppress(AssertionError):
+                return self.raw_member(*messages)
+            time.sleep(0.2)
+        self.fail("no connection")
+
+    async def test_readers_of_one_address_that_never_read_lose_their_slowest_when_together_they_hold_too_much(self):
+        # A message here is about 16 KB. What a reader holds unread is what it was sent, less the 40 to 60 KB that
+        # the kernel takes once the server has seen its writes end, and until then all of it. Each reader is sent
+        # less than its own bound allows, and the 281 readers of 127.0.0.1 together more than their address may
+        # hold. Talkers from other addresses keep to their budgets, and read.
+        self.start()
+        talkers = iter(range(1000))
+
+        async def talker():
+            return await self.connect(source=loopback(next(talkers) // 50))
+
+        async def tell(talkers, messages, target):
+            async def one(talker, messages):
+                for _ in range(messages):
+                    await talker.send("call", view=1, method="Talk", args=["x" * 16000], target=target)
+                # Answered once the server has handled them, and finished what it wrote of them.
+                await talker.ask("leaveLobby", "leftLobby")
+            await asyncio.gather(*(one(talker, n) for talker, n in zip(talkers, messages)))
+
+        async def room_of_one_reader(source, messages):
+            raw = self.raw_member({"op": "create", "maxPlayers": 4}, source=source)
+            room = [await talker() for _ in range(3)]
+            for member in room:
+                await member.ask("joinRandom", "joined")
+            await tell(room, (6, 6, messages - 12), "master")
+            return raw, room[0]
+
+        # The address's slowest reader is sent 17 messages and its writes end, so that it holds more than any of
+        # the others can, sent 12 each; one of another address is sent 18, and holds the most of all.
+        slowest, slowest_room = await room_of_one_reader(None, 17)
+        elsewhere = (await room_of_one_reader(loopback(999), 18))[0]
+        crowd = []
+        for _ in range(28):
+            crowd += [await talker() for _ in range(6)]
+            await crowd[-6].ask("create", "joined", maxPlayers=16)
+            for member in crowd[-5:]:
+                await member.ask("joinRandom", "joined")
+            for _ in range(10):
+                self.reader({"op": "joinRandom"})
+            for _ in range(15):
+                await crowd[-6].until("entered")
+        left = asyncio.ensure_future(slowest_room.until("memberLeft"))
+        await tell(crowd, [2] * len(crowd), "others")
+        await asyncio.wait_for(left, PATIENCE)
+        record = [line for line in self.record() if line.startswith("closed #")]
+        self.assertEqual(record[0], f"closed #1 127.0.0.1:{slowest.getsockname()[1]}: "
+                                    "too much unread output from its address")
+        for line in record:
+            self.assertRegex(line, r"^closed #\d+ 127\.0\.0\.1:\d+: too much unread output from its address$")
+        self.assertNotIn(f":{elsewhere.getsockname()[1]}:", "\n".join(record))
 
     def pipeline(self, source, requests):
         """Sends the requests at once on one connection and counts the answers before it is closed."""
