@@ -222,6 +222,46 @@ TEST_F(RemoteFeatures, APushInboxLosesNoLineAddedWhileItIsRead) {
   EXPECT_FALSE(FileExists(inbox));
 }
 
+// A program that opened the inbox just before the game took it aside writes its line after the look: the next
+// look delivers it, and one written after the last look is delivered by the next run. Nothing comes twice.
+TEST_F(RemoteFeatures, ALineThatALateWriterAddsToTheTakenInboxIsDeliveredOnce) {
+  Serve();
+  std::vector<std::string> received;
+  SharedOwner listener;
+  const auto listen = [&] {
+    Use<PushMessaging>().OnMessageReceived.Add(
+        listener, [&](const PushMessage& message) { received.push_back(message.from); });
+  };
+  const std::string inbox = data / "push_inbox.jsonl";
+  const auto line = [](std::string_view from) {
+    return fmt::format(R"({{"from": "{}", "data": {{}}}})", from) + "\n";
+  };
+  const auto lateWriter = [&](std::string_view first) {
+    ReplaceFile(inbox, line(first));
+    return open(inbox.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  };
+  EnterLobby();
+  listen();
+  int late = lateWriter("first");
+  app->Wait(1.1);
+  ASSERT_EQ(write(late, line("late").data(), line("late").size()), static_cast<ssize_t>(line("late").size()));
+  close(late);
+  app->Wait(1.1);
+  EXPECT_THAT(received, ElementsAre("first", "late"));
+
+  late = lateWriter("before the quit");
+  app->Wait(1.1);
+  ASSERT_EQ(write(late, line("at the quit").data(), line("at the quit").size()),
+            static_cast<ssize_t>(line("at the quit").size()));
+  close(late);
+  Quit();
+  received.clear();
+  EnterLobby(listen);
+  app->Wait(1.1);
+  EXPECT_THAT(received, ElementsAre("at the quit"));
+  EXPECT_FALSE(FileExists(inbox));
+}
+
 TEST_F(RemoteFeatures, SettingsAndConfigurationComeFromTheServer) {
   ReplaceFile(records / "settings.json", R"({"closed": true, "game_version": "1.10"})");
   ReplaceFile(records / "config.json", R"({"rooms": {"Port": 1}})");

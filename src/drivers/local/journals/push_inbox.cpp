@@ -1,5 +1,6 @@
 #include "drivers/local/journals/push_inbox.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sstream>
@@ -35,23 +36,44 @@ void PushInbox::Pump() {
   if (OnMessageReceived.HasListeners()) DeliverInbox();
 }
 
-// The inbox is taken aside before it is read, so that a line added meanwhile goes to a new inbox and waits
-// for the next look. What was taken and not yet delivered when the game last stopped is delivered first.
-void PushInbox::DeliverInbox() {
-  const std::string path = DataFile("push_inbox.jsonl");
-  const std::string taken = DataFile("push_inbox.taken.jsonl");
-  std::optional<std::string> inbox;
+PushInbox::~PushInbox() {
+  // What came to the taken inbox after its last look goes back to the inbox, for the next run to deliver.
+  if (takenRead_ == 0) return;
   try {
-    if (!FileExists(taken)) {
-      if (!FileExists(path)) return;
-      if (std::rename(path.c_str(), taken.c_str()) != 0) {
-        if (errno != ENOENT) Log::Error("Cannot take {} aside: {}", path, std::strerror(errno));
-        return;
-      }
+    const std::optional<std::string> content = ReadFile(taken_);
+    if (content && content->size() > takenRead_)
+      AppendToJournal(inbox_, std::string_view(*content).substr(takenRead_), kMostFileBytes);
+    RemoveFile(taken_);
+  } catch (const std::exception& error) {
+    Log::Error(error.what());
+  }
+}
+
+// The inbox is taken aside before it is read, so that a line added meanwhile goes to a new inbox and waits
+// for the next look. A program that opened the inbox just before it was taken adds its line to the taken file
+// instead, so that is kept until the next look, which delivers what came after what was read, and only then
+// removed. A taken file that the last run left is delivered whole.
+void PushInbox::DeliverInbox() {
+  inbox_ = DataFile("push_inbox.jsonl");
+  taken_ = DataFile("push_inbox.taken.jsonl");
+  try {
+    if (FileExists(taken_)) {
+      const std::optional<std::string> content =
+          LoadOrSetAside(taken_, [](const std::string& text) { return text; });
+      if (!content) return;
+      RemoveFile(taken_);
+      Deliver(std::string_view(*content).substr(std::min(std::exchange(takenRead_, 0), content->size())));
     }
-    inbox = LoadOrSetAside(taken, [](const std::string& text) { return text; });
-    if (!inbox) return;
-    RemoveFile(taken);
+    if (!FileExists(inbox_)) return;
+    if (std::rename(inbox_.c_str(), taken_.c_str()) != 0) {
+      if (errno != ENOENT) Log::Error("Cannot take {} aside: {}", inbox_, std::strerror(errno));
+      return;
+    }
+    const std::optional<std::string> content =
+        LoadOrSetAside(taken_, [](const std::string& text) { return text; });
+    if (!content) return;
+    takenRead_ = content->size();
+    Deliver(*content);
   } catch (const UnreadableFile& error) {
     // Left for a later look.
     if (!std::exchange(toldUnreadable_, true)) Log::Error(error.what());
@@ -61,11 +83,14 @@ void PushInbox::DeliverInbox() {
     return;
   }
   toldUnreadable_ = false;
-  std::istringstream lines(*inbox);
-  for (std::string line; std::getline(lines, line);) {
+}
+
+void PushInbox::Deliver(std::string_view lines) {
+  std::istringstream reader{std::string(lines)};
+  for (std::string line; std::getline(reader, line);) {
     auto message = ParseMessage(line);
     if (!message) {
-      if (!line.empty()) Log::Warning("A line of {} is not a push message", path);
+      if (!line.empty()) Log::Warning("A line of {} is not a push message", inbox_);
       continue;
     }
     delivered_.Append("message", [&](JsonFields& field) { field("from", message->from); });
