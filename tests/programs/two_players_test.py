@@ -3,6 +3,7 @@ import contextlib
 import math
 import subprocess
 import tempfile
+import threading
 
 from harness import BIN
 from harness.drive import Drive
@@ -13,8 +14,8 @@ CHIPS_AT_TABLE = 3300
 
 
 class App(Drive):
-    def __init__(self, folder, name, *options):
-        super().__init__(folder, *options)
+    def __init__(self, folder, name, *options, quiet=False):
+        super().__init__(folder, *options, quiet=quiet)
         self.folder, self.name = folder, name
         self.objects = {}
 
@@ -125,7 +126,49 @@ def run(stranger=None):
             print(f"Ada and Ben met beside a stranger who does {stranger}")
 
 
+def crowd(count=20):
+    """Games behind one address, each with its kept-alive HTTP connections, sit in the lobby and press Play
+    online in pairs: every one meets one of the others, and the server turns none of their connections away."""
+    with contextlib.ExitStack() as stack:
+        record = stack.enter_context(tempfile.TemporaryFile("w+"))
+        command = [BIN / "kelvor-server", "--listen", "127.0.0.1:0", "--seed", "1"]
+        server = stack.enter_context(subprocess.Popen(command, stdout=subprocess.PIPE, stderr=record, text=True))
+        stack.callback(server.terminate)
+        address = server.stdout.readline().split()[-1]
+        names = [f"Player{number}" for number in range(count)]
+        apps = [stack.enter_context(App(stack.enter_context(tempfile.TemporaryDirectory()), name, "--seed",
+                                        str(number), "--server", address, "--speed", str(SPEED), quiet=True))
+                for number, name in enumerate(names)]
+        met, lobby = {}, threading.Barrier(count)
+
+        def play_online(number, app):
+            app.log_in()
+            lobby.wait()
+            # Pairs four seconds apart, the second of each three seconds after the first.
+            pair, second = divmod(number, 2)
+            app.ask("wait 20", f"wait {4 * pair + 3 * second}", 'tap "play online"')
+            for _ in range(MOST_GLANCES):
+                app.glance()
+                notices = [each["text"] for each in app.objects.values() if "try again" in (each["text"] or "")]
+                if notices or "hand 0" in app.objects:
+                    met[app.name] = notices[0] if notices else app.text("opponent name")
+                    return
+
+        threads = [threading.Thread(target=play_online, args=each) for each in enumerate(apps)]
+        for thread in threads:
+            thread.start()
+        for thread in threads:
+            thread.join()
+        elsewhere = {name: opponent for name, opponent in met.items() if opponent not in names}
+        assert len(met) == count and not elsewhere, (len(met), elsewhere)
+        record.seek(0)
+        turned_away = [line for line in record if " http " in line or line.startswith("closed ")]
+        assert not turned_away, turned_away[:5]
+        print(f"{count} games behind one address met each other")
+
+
 run()
 run("cycle")
 run("hold")
-print("players: 3 passed, 0 failed")
+crowd()
+print("players: 4 passed, 0 failed")
