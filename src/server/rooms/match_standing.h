@@ -32,12 +32,17 @@ struct MatchStanding {
   // Its rooms that are offered to searches, and how many of them still wait for a player.
   std::set<std::uint64_t> offered;
   std::size_t waiting = 0;
+  // Its rooms made as the game makes them while it had as many waiting as it may: each is offered in turn
+  // once one of those has found its player, while it is still young.
+  std::set<std::uint64_t> held;
 
   bool MayOffer(Time now) const {
     return debt.Value(now) == 0 &&
            waiting < kOfferedRoomsPerGroup + static_cast<std::size_t>(credit.Value(now));
   }
-  bool IsSettled(Time now) const { return offered.empty() && debt.Value(now) == 0 && credit.Value(now) == 0; }
+  bool IsSettled(Time now) const {
+    return offered.empty() && held.empty() && debt.Value(now) == 0 && credit.Value(now) == 0;
+  }
 };
 
 }  // namespace kelvor::server

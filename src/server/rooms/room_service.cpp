@@ -201,10 +201,12 @@ RoomService::Refusal RoomService::Serve(Connection& from, const wire::Create& op
     hosted.maker = from.group.Again();
     hosted.madeAt = now;
     hosted.offered = hosted.waiting = afterSearch && hosted.maker->match.MayOffer(now);
+    hosted.held = afterSearch && !hosted.offered;
     if (hosted.offered) {
       hosted.maker->match.offered.insert(lastRoom);
       ++hosted.maker->match.waiting;
     }
+    if (hosted.held) hosted.maker->match.held.insert(lastRoom);
   }
   Enter(from, lastRoom);
   return nullptr;
@@ -302,9 +304,19 @@ void RoomService::Review(RoomId id, HostedRoom& hosted) {
   const bool full = std::ssize(room.Members()) >= room.MaxPlayers() && awaitsStart;
   // Players behind one address fill each other's rooms at once, so only a room still waiting for a player
   // counts against its group.
+  if (hosted.held && (!awaitsStart || full || clock >= hosted.madeAt + kOfferTime)) {
+    hosted.held = false;
+    hosted.maker->match.held.erase(id);
+  }
   if (hosted.waiting && (!awaitsStart || full)) {
     hosted.waiting = false;
     --hosted.maker->match.waiting;
+    // A crowd behind one address fills its own rooms, and then its next room takes the place. A room that
+    // others fill frees none, so a stranger's rooms that catch players never make way for more of them.
+    const auto ofMakersGroup = [&](const auto& member) {
+      return member.second->group.Key() == hosted.maker.Key();
+    };
+    if (!full || std::ranges::count_if(hosted.members, ofMakersGroup) > 1) OfferHeld(hosted.maker->match);
   }
   if (hosted.offered && (!awaitsStart || clock >= hosted.madeAt + kOfferTime)) Withdraw(id, hosted);
 
@@ -342,6 +354,21 @@ void RoomService::Withdraw(RoomId id, HostedRoom& hosted) {
   standing.offered.erase(id);
   if (std::exchange(hosted.waiting, false)) --standing.waiting;
   joinable.Remove(id);
+  OfferHeld(standing);
+}
+
+void RoomService::OfferHeld(MatchStanding& standing) {
+  while (!standing.held.empty() && standing.MayOffer(clock)) {
+    const RoomId id = *standing.held.begin();
+    standing.held.erase(standing.held.begin());
+    HostedRoom& hosted = rooms.at(id);
+    hosted.held = false;
+    if (clock >= hosted.madeAt + kOfferTime) continue;  // It would only be withdrawn again at once.
+    hosted.offered = hosted.waiting = true;
+    standing.offered.insert(id);
+    ++standing.waiting;
+    Refile(id);
+  }
 }
 
 bool RoomService::Charge(Connection& connection, Time cost, std::string_view reason, Time now) {

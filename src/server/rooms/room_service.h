@@ -75,6 +75,7 @@ class RoomService {
     Time madeAt{};
     bool offered = false;  // To searches; as its maker's group has it.
     bool waiting = false;  // Counted among its group's offered rooms that wait for a player.
+    bool held = false;  // Made as the game makes it, and waits for its group to have room for one more offer.
     bool spoiled = false;
     bool begun = false;
     std::optional<Time> fullSince;
@@ -106,6 +107,8 @@ class RoomService {
   // `by` spoiled the room: its group's rooms are offered no longer.
   void Spoil(HostedRoom& hosted, Connection& by, std::string_view how);
   void Withdraw(RoomId id, HostedRoom& hosted);
+  // Offers the group's held rooms, the oldest first, while it may have one more waiting.
+  void OfferHeld(MatchStanding& standing);
   // Charges the connection for frames it sent or made the server send, and closes it when it is over its
   // budget; false then, when `connection` is gone.
   bool Charge(Connection& connection, Time cost, std::string_view reason, Time now);

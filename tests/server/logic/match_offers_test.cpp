@@ -30,10 +30,10 @@ struct Offers : Bench {
     const auto* joined = std::get_if<wire::Joined>(&*reply);
     return joined ? joined->room : "";
   }
-  // Every room that searchers land in, one after the other, until one is refused.
-  std::vector<std::string> FoundAll() {
+  // Every room that searchers from `host` land in, one after the other, until one is refused.
+  std::vector<std::string> FoundAll(const std::string& host = "10.9.9.9") {
     std::vector<std::string> found;
-    for (std::string room; found.size() < 20 && !(room = Found()).empty();) found.push_back(room);
+    for (std::string room; found.size() < 20 && !(room = Found(host)).empty();) found.push_back(room);
     return found;
   }
   void Raise(TestPeer& member, EventCodes code, std::string content) {
@@ -90,26 +90,47 @@ TEST(MatchOffers, OnlyARoomMadeJustAfterAFruitlessSearchForItsPluginIsOfferedAnd
   EXPECT_EQ(bench.Found(), "room-4") << "room-3 is past its time";
 }
 
-TEST(MatchOffers, AGroupHasAFewRoomsWaitingForAPlayerAtOnceAndOneMoreForEachMatchBegunWithAnotherGroup) {
+TEST(MatchOffers, AGroupHasAFewRoomsWaitingAtOnceTheRestInTurnAndOneMoreForEachMatchBegunWithAnother) {
   Offers bench;
-  const auto make = [&](int rooms) {
-    for (int i = 0; i < rooms; ++i) bench.Maker("10.0.0.1");
+  // Rooms that are closed but wait for their start still count, and no searcher fills them.
+  const auto waitClosed = [&] {
+    TestPeer& maker = bench.Maker("10.0.0.1");
+    bench.Send(maker, wire::SetRoom{{.open = false}});
   };
-  TestPeer& first = bench.Maker("10.0.0.1");
-  make(3);                  // room-4 is one too many.
+  const auto makeRooms = [&](int count) {
+    for (int i = 0; i < count; ++i) bench.Maker("10.0.0.1");
+  };
+  const auto rooms = [](int first, int last) {
+    std::vector<std::string> names;
+    for (int n = first; n <= last; ++n) names.push_back("room-" + std::to_string(n));
+    return names;
+  };
+  for (int i = 0; i < 3; ++i) waitClosed();
+  bench.Maker("10.0.0.1");  // room-4 is one too many: it waits its turn.
   bench.Maker("10.0.0.2");  // Another group's: room-5.
+  EXPECT_EQ(bench.FoundAll(), rooms(5, 5));
+  bench.Send(bench.peers.at(0), wire::Leave{});
+  EXPECT_EQ(bench.FoundAll(), rooms(4, 4));
+  bench.Send(bench.peers.at(1), wire::Leave{});
+  bench.Send(bench.peers.at(2), wire::Leave{});
+
+  // A full room no longer counts. A crowd behind one address fills its own rooms, and each that it fills
+  // makes way for the next; one that others fill makes way for none, so a stranger's rooms that catch players
+  // do not lead more of them in.
+  makeRooms(6);
+  EXPECT_EQ(bench.FoundAll("10.0.0.1"), rooms(6, 11));
+  makeRooms(4);
+  EXPECT_EQ(bench.FoundAll(), rooms(12, 14));
+
+  // A match begun with a player of another group: its group may have one more waiting.
+  TestPeer& master = bench.Maker("10.0.0.1");  // room-16
   TestPeer& guest = bench.Greet("", "1", "10.0.0.5");
-  EXPECT_EQ(bench.FoundBy(guest), "room-1");
-  EXPECT_EQ(bench.FoundAll(), (std::vector<std::string>{"room-2", "room-3", "room-5"}));
-
-  // A full room no longer counts, since players of one address fill each other's rooms.
-  make(4);
-  EXPECT_EQ(bench.FoundAll(), (std::vector<std::string>{"room-6", "room-7", "room-8"}));
-
-  // The first room's match begins with a player of another group: its group may have one more waiting.
-  bench.Start(first, guest);
-  make(5);
-  EXPECT_EQ(bench.FoundAll(), (std::vector<std::string>{"room-10", "room-11", "room-12", "room-13"}));
+  ASSERT_EQ(bench.FoundBy(guest), "room-16");
+  bench.Start(master, guest);
+  EXPECT_EQ(bench.FoundAll(), rooms(15, 15)) << "the held room takes the place that the match has left";
+  for (int i = 0; i < 3; ++i) waitClosed();  // Rooms 17 to 19.
+  bench.Maker("10.0.0.1");                   // room-20: a fourth.
+  EXPECT_EQ(bench.FoundAll(), rooms(20, 20));
   EXPECT_THAT(bench.Spoils(), IsEmpty());
 }
 
