@@ -1,6 +1,8 @@
 // The message decoder with the rooms and the match behind it. Each line of the input starts with a byte that
-// picks one of four connections; the rest is a frame, "t" to let time pass, or nothing to hang up.
+// picks one of four connections, two from each of two addresses; the rest is a frame, "t" to let time pass,
+// or nothing to hang up.
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
@@ -39,7 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (frame == "t") {
       service.Advance(now = service.NextDeadline().value_or(now));
     } else {
-      if (!std::exchange(peer.open, true)) service.Open(peer, "fuzz", now);
+      if (!std::exchange(peer.open, true)) {
+        const std::array<std::uint8_t, 4> address{127, 0, 0,
+                                                  static_cast<std::uint8_t>(1 + (&peer - peers.data()) / 2)};
+        service.Open(peer, server::GroupOf(address, {}), "fuzz", now);
+      }
       service.Receive(peer, frame, now);
     }
   }
