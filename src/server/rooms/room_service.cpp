@@ -302,13 +302,16 @@ void RoomService::Review(RoomId id, HostedRoom& hosted) {
   }
   const bool awaitsStart = !empty && room.AwaitsStart();
   const bool full = std::ssize(room.Members()) >= room.MaxPlayers() && awaitsStart;
+  // One that its master has closed, as the game does when it seats a bot, waits for nobody, and is not
+  // offered again.
+  const bool closed = awaitsStart && !full && !room.IsJoinable();
   // Players behind one address fill each other's rooms at once, so only a room still waiting for a player
   // counts against its group.
-  if (hosted.held && (!awaitsStart || full || clock >= hosted.madeAt + kOfferTime)) {
+  if (hosted.held && (!awaitsStart || full || closed || clock >= hosted.madeAt + kOfferTime)) {
     hosted.held = false;
     hosted.maker->match.held.erase(id);
   }
-  if (hosted.waiting && (!awaitsStart || full)) {
+  if (hosted.waiting && (!awaitsStart || full || closed)) {
     hosted.waiting = false;
     --hosted.maker->match.waiting;
     // A crowd behind one address fills its own rooms, and then its next room takes the place. A room that
@@ -318,7 +321,7 @@ void RoomService::Review(RoomId id, HostedRoom& hosted) {
     };
     if (!full || std::ranges::count_if(hosted.members, ofMakersGroup) > 1) OfferHeld(hosted.maker->match);
   }
-  if (hosted.offered && (!awaitsStart || clock >= hosted.madeAt + kOfferTime)) Withdraw(id, hosted);
+  if (hosted.offered && (!awaitsStart || closed || clock >= hosted.madeAt + kOfferTime)) Withdraw(id, hosted);
 
   hosted.fullSince = full ? hosted.fullSince.value_or(clock) : std::optional<Time>();
   if (full && !hosted.spoiled && clock >= *hosted.fullSince + kStartTime) {

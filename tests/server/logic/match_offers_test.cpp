@@ -92,10 +92,13 @@ TEST(MatchOffers, OnlyARoomMadeJustAfterAFruitlessSearchForItsPluginIsOfferedAnd
 
 TEST(MatchOffers, AGroupHasAFewRoomsWaitingAtOnceTheRestInTurnAndOneMoreForEachMatchBegunWithAnother) {
   Offers bench;
-  // Rooms that are closed but wait for their start still count, and no searcher fills them.
-  const auto waitClosed = [&] {
-    TestPeer& maker = bench.Maker("10.0.0.1");
-    bench.Send(maker, wire::SetRoom{{.open = false}});
+  // Rooms of another game wait for a player too, and no searcher of this one fills them.
+  int otherGames = 0;
+  const auto waitUnfilled = [&] {
+    TestPeer& maker = bench.Greet("", "1", "10.0.0.1");
+    const rooms::Properties game{{"gId", "other " + std::to_string(++otherGames)}};
+    bench.Send(maker, wire::JoinRandom{game, 2, kMatchPluginName});
+    bench.Send(maker, wire::Create{2, game, {"gId"}, kMatchPluginName});
   };
   const auto makeRooms = [&](int count) {
     for (int i = 0; i < count; ++i) bench.Maker("10.0.0.1");
@@ -105,7 +108,7 @@ TEST(MatchOffers, AGroupHasAFewRoomsWaitingAtOnceTheRestInTurnAndOneMoreForEachM
     for (int n = first; n <= last; ++n) names.push_back("room-" + std::to_string(n));
     return names;
   };
-  for (int i = 0; i < 3; ++i) waitClosed();
+  for (int i = 0; i < 3; ++i) waitUnfilled();
   bench.Maker("10.0.0.1");  // room-4 is one too many: it waits its turn.
   bench.Maker("10.0.0.2");  // Another group's: room-5.
   EXPECT_EQ(bench.FoundAll(), rooms(5, 5));
@@ -128,9 +131,23 @@ TEST(MatchOffers, AGroupHasAFewRoomsWaitingAtOnceTheRestInTurnAndOneMoreForEachM
   ASSERT_EQ(bench.FoundBy(guest), "room-16");
   bench.Start(master, guest);
   EXPECT_EQ(bench.FoundAll(), rooms(15, 15)) << "the held room takes the place that the match has left";
-  for (int i = 0; i < 3; ++i) waitClosed();  // Rooms 17 to 19.
-  bench.Maker("10.0.0.1");                   // room-20: a fourth.
+  for (int i = 0; i < 3; ++i) waitUnfilled();  // Rooms 17 to 19.
+  bench.Maker("10.0.0.1");                     // room-20: a fourth.
   EXPECT_EQ(bench.FoundAll(), rooms(20, 20));
+  EXPECT_THAT(bench.Spoils(), IsEmpty());
+}
+
+// As the game closes its room when it seats a bot: the room waits for nobody, so it makes way at once, and
+// opened again it is not offered.
+TEST(MatchOffers, ARoomClosedByItsMasterMakesWayAtOnceAndIsNotOfferedAgain) {
+  Offers bench;
+  TestPeer& first = bench.Maker("10.0.0.1");
+  bench.Maker("10.0.0.1");
+  bench.Maker("10.0.0.1");
+  bench.Maker("10.0.0.1");  // room-4 waits its turn.
+  bench.Send(first, wire::SetRoom{{.open = false}});
+  bench.Send(first, wire::SetRoom{{.open = true}});
+  EXPECT_EQ(bench.FoundAll(), (std::vector<std::string>{"room-2", "room-3", "room-4"}));
   EXPECT_THAT(bench.Spoils(), IsEmpty());
 }
 
