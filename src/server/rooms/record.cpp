@@ -18,20 +18,14 @@ void Record::ToStandardError(std::string_view line) {
 
 Record::~Record() { SumUp(); }
 
-void Record::Write(std::string_view line, Time now) {
-  if (now >= secondStart + kSecond) StartSecond(now);
-  if (written < kRecordLinesPerSecond) {
-    ++written;
-    sink(line);
-  } else {
-    ++held;
-  }
-}
+void Record::Write(std::string_view line, Time now) { WriteWithin(written, line, now); }
 
-void Record::WriteNotable(std::string_view line, Time now) {
+void Record::WriteNotable(std::string_view line, Time now) { WriteWithin(notable, line, now); }
+
+void Record::WriteWithin(int& budget, std::string_view line, Time now) {
   if (now >= secondStart + kSecond) StartSecond(now);
-  if (notable < kRecordLinesPerSecond) {
-    ++notable;
+  if (budget < kRecordLinesPerSecond) {
+    ++budget;
     sink(line);
   } else {
     ++held;

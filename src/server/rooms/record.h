@@ -33,6 +33,8 @@ class Record {
   void Advance(Time now);
 
  private:
+  // Writes the line if `budget`, the lines of its kind in this second, has room, or else holds it back.
+  void WriteWithin(int& budget, std::string_view line, Time now);
   void StartSecond(Time now);
   void SumUp();
 
