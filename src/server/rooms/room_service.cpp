@@ -200,13 +200,12 @@ RoomService::Refusal RoomService::Serve(Connection& from, const wire::Create& op
         searched && from.searchedPlugin == options.plugin && now - *searched <= kFreshSearch;
     hosted.maker = from.group.Again();
     hosted.madeAt = now;
-    hosted.offered = hosted.waiting = afterSearch && hosted.maker->match.MayOffer(now);
-    hosted.held = afterSearch && !hosted.offered;
-    if (hosted.offered) {
-      hosted.maker->match.offered.insert(lastRoom);
-      ++hosted.maker->match.waiting;
+    if (afterSearch && hosted.maker->match.MayOffer(now)) {
+      Offer(lastRoom, hosted);
+    } else if (afterSearch) {
+      hosted.held = true;
+      hosted.maker->match.held.insert(lastRoom);
     }
-    if (hosted.held) hosted.maker->match.held.insert(lastRoom);
   }
   Enter(from, lastRoom);
   return nullptr;
@@ -367,11 +366,15 @@ void RoomService::OfferHeld(MatchStanding& standing) {
     HostedRoom& hosted = rooms.at(id);
     hosted.held = false;
     if (clock >= hosted.madeAt + kOfferTime) continue;  // It would only be withdrawn again at once.
-    hosted.offered = hosted.waiting = true;
-    standing.offered.insert(id);
-    ++standing.waiting;
+    Offer(id, hosted);
     Refile(id);
   }
+}
+
+void RoomService::Offer(RoomId id, HostedRoom& hosted) {
+  hosted.offered = hosted.waiting = true;
+  hosted.maker->match.offered.insert(id);
+  ++hosted.maker->match.waiting;
 }
 
 bool RoomService::Charge(Connection& connection, Time cost, std::string_view reason, Time now) {

@@ -107,6 +107,8 @@ class RoomService {
   // `by` spoiled the room: its group's rooms are offered no longer.
   void Spoil(HostedRoom& hosted, Connection& by, std::string_view how);
   void Withdraw(RoomId id, HostedRoom& hosted);
+  // Counts the room among its maker's group's offered rooms that wait for a player; filing it is Refile's.
+  void Offer(RoomId id, HostedRoom& hosted);
   // Offers the group's held rooms, the oldest first, while it may have one more waiting.
   void OfferHeld(MatchStanding& standing);
   // Charges the connection for frames it sent or made the server send, and closes it when it is over its
